@@ -1,0 +1,14 @@
+#include <benchmark/benchmark.h>
+
+#include "ncbi_toolkit.h"
+
+int main(int argc, char** argv)
+{
+    init_ncbi_toolkit();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,255 @@
+#include "annotation.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include <ncbi.h>
+#include <objloc.h>
+#include <sequtil.h>
+
+namespace {
+
+const Uint1 SEQID_COMP_YES = 2;
+const Uint1 SEQID_COMP_NO = 0;
+
+bool is_gi(const valnode* id)
+{
+    return id->choice == SEQID_GI;
+}
+
+// Mirror image of a position for a reverse complement; positions past the
+// end (a trailing intergenic space) mirror from the second turn.
+uint32_t mirror(uint32_t x, uint32_t length)
+{
+    return x < length ? length - x - 1 : 2 * length - x - 1;
+}
+
+} // namespace
+
+GeneAnnotation::GeneAnnotation()
+    : type(INTERGENIC), strand(0), gene_start(0), gene_stop(0), gene_depth(0), all_depth(0),
+      selected(0), info(INFO_SLOT_COUNT), on_gene_track(false)
+{
+}
+
+GeneAnnotation::GeneAnnotation(const GeneAnnotation& other) : GeneAnnotation()
+{
+    *this = other;
+}
+
+GeneAnnotation& GeneAnnotation::operator=(const GeneAnnotation& other)
+{
+    if (this == &other)
+        return *this;
+    type = other.type;
+    strand = other.strand;
+    gene_start = other.gene_start;
+    gene_stop = other.gene_stop;
+    gene_depth = other.gene_depth;
+    all_depth = other.all_depth;
+    selected = other.selected;
+    on_gene_track = other.on_gene_track;
+    ids = other.ids;
+    color.reset();
+    if (other.color) {
+        color.reset(new float[4]);
+        std::copy(other.color.get(), other.color.get() + 4, color.get());
+    }
+    info = other.info;
+    segments = other.segments;
+    return *this;
+}
+
+void GeneAnnotation::clear()
+{
+    *this = GeneAnnotation();
+}
+
+uint32_t GeneAnnotation::length(uint32_t seq_length) const
+{
+    if (!wraps())
+        return gene_stop - gene_start + 1;
+    if (seq_length < gene_start)
+        throw "annotation:length: gene_start is out of bounds!";
+    return seq_length - gene_start + gene_stop + 1;
+}
+
+void GeneAnnotation::set_type(int value)
+{
+    if (unsigned(value) > INTERGENIC)
+        throw "GeneAnnotation: Unknown gene type";
+    type = value;
+}
+
+bool GeneAnnotation::operator<(const GeneAnnotation& other) const
+{
+    if (wraps() != other.wraps())
+        return wraps();
+    if (gene_start != other.gene_start)
+        return gene_start < other.gene_start;
+    return gene_stop < other.gene_stop;
+}
+
+bool GeneAnnotation::operator==(const GeneAnnotation& other) const
+{
+    if (ids && other.ids) {
+        const valnode* a = ids.get();
+        const valnode* b = other.ids.get();
+        if (is_gi(a) && is_gi(b))
+            return a->data.intvalue == b->data.intvalue;
+        return SeqIdComp(const_cast<valnode*>(a), const_cast<valnode*>(b)) == SEQID_COMP_YES;
+    }
+    return strand == other.strand && gene_start == other.gene_start && gene_stop == other.gene_stop;
+}
+
+bool GeneAnnotation::match_seqid(const valnode* chain) const
+{
+    return seqid_list_match(ids.get(), chain);
+}
+
+bool seqid_list_match(const valnode* a, const valnode* b)
+{
+    if (!a || !b)
+        return false;
+    if (is_gi(a) && is_gi(b))
+        return a->data.intvalue == b->data.intvalue;
+    for (const valnode* x = a; x; x = x->next) {
+        for (const valnode* y = b; y; y = y->next) {
+            const Uint1 result = SeqIdComp(const_cast<valnode*>(x), const_cast<valnode*>(y));
+            if (result == SEQID_COMP_YES)
+                return true;
+            if (result == SEQID_COMP_NO)
+                return false;
+        }
+    }
+    return false;
+}
+
+bool GeneAnnotation::normalize_wrap(uint32_t seq_length, int circular)
+{
+    if (circular && gene_start == 0 && !segments.empty()) {
+        // A join with one piece at the origin and one at the last base runs
+        // through the origin. The walk through it skips the widest gap
+        // between its pieces, so it starts after that gap.
+        auto head = std::find_if(segments.begin(), segments.end(),
+                                 [](const Segment& s) { return s.first == 0; });
+        auto tail = std::find_if(segments.begin(), segments.end(), [&](const Segment& s) {
+            return s.second == seq_length - 1 && s.first > 0;
+        });
+        if (head != segments.end() && tail != segments.end()) {
+            if (segments.size() == 2) {
+                gene_start = tail->first;
+                gene_stop = head->second;
+                segments.clear();
+                return true;
+            }
+            auto first = segments.begin();
+            uint32_t widest = 0;
+            for (auto prev = segments.begin(), it = std::next(prev); it != segments.end(); prev = it++) {
+                if (it->first > prev->second && it->first - prev->second > widest) {
+                    widest = it->first - prev->second;
+                    first = it;
+                }
+            }
+            if (first != segments.begin()) {
+                segments.splice(segments.end(), segments, segments.begin(), first);
+                gene_start = segments.front().first;
+                gene_stop = segments.back().second;
+                return true;
+            }
+        }
+    }
+    if (gene_stop < seq_length)
+        return gene_stop < gene_start;
+    gene_stop -= seq_length;
+    return true;
+}
+
+void GeneAnnotation::mirror_segments(uint32_t seq_length)
+{
+    for (Segment& s : segments)
+        s = Segment(mirror(s.second, seq_length), mirror(s.first, seq_length));
+    segments.reverse();
+}
+
+bool circular_overlap(int32_t a1, int32_t a2, int32_t b1, int32_t b2, int32_t seq_length)
+{
+    const uint32_t length = uint32_t(seq_length);
+    auto reduce = [length](int32_t v) -> uint32_t {
+        if (v >= 0)
+            return uint32_t(v) % length;
+        return length - uint32_t(-int64_t(v)) % length;
+    };
+    const uint32_t A1 = reduce(a1), A2 = reduce(a2), B1 = reduce(b1), B2 = reduce(b2);
+    const bool a_wraps = A1 > A2;
+    const bool b_wraps = B1 > B2;
+    if (a_wraps && b_wraps)
+        return true;
+    if (a_wraps)
+        return B2 >= A1 || B1 <= A2;
+    if (b_wraps)
+        return A2 >= B1 || A1 <= B2;
+    if (B1 <= A2 && B2 >= A1)
+        return true;
+    return (B2 == 0 && uint32_t(b2) == length) || (A2 == 0 && uint32_t(a2) == length);
+}
+
+GenomeRecord::GenomeRecord()
+    : reversed(0), gene_track_count(0), annotation_count(0), circular(1), gc_fraction(0),
+      a_fraction(0), t_fraction(0), c_fraction(0), g_fraction(0), other_fraction(0),
+      scale_mode(ANNOTATION_SIZE_CENTRIC), taxa(TAXON_SLOT_COUNT)
+{
+}
+
+AnnotationList::iterator GenomeRecord::insert_annotation(AnnotationList::iterator position,
+                                                         const GeneAnnotation& annotation)
+{
+    return annotations.insert(position, annotation);
+}
+
+AnnotationList::iterator GenomeRecord::erase_annotation(AnnotationList::iterator position)
+{
+    return annotations.erase(position);
+}
+
+void GenomeRecord::clear_annotations()
+{
+    annotations.clear();
+}
+
+void GenomeRecord::sort_annotations()
+{
+    annotations.sort();
+}
+
+void GenomeRecord::replace_annotation(const GeneAnnotation& annotation, AnnotationList::iterator it)
+{
+    for (auto e = annotations.begin(); e != annotations.end(); ++e) {
+        if (e == it) {
+            *e = annotation;
+            return;
+        }
+    }
+    annotations.push_back(annotation);
+}
+
+void GenomeRecord::clear_selection()
+{
+    for (GeneAnnotation& a : annotations)
+        a.selected = 0;
+}
+
+void GenomeRecord::reverse_complement()
+{
+    const uint32_t length = seq.len;
+    for (GeneAnnotation& a : annotations) {
+        const uint32_t start = mirror(a.gene_stop, length);
+        a.gene_stop = mirror(a.gene_start, length);
+        a.gene_start = start;
+        a.mirror_segments(length);
+        a.strand = a.strand == 0 ? 1 : 0;
+    }
+    sort_annotations();
+    seq = seq.reverse_complement();
+    reversed = reversed ? 0 : 1;
+}

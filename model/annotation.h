@@ -1,0 +1,141 @@
+#ifndef ORRELIN_MODEL_ANNOTATION_H
+#define ORRELIN_MODEL_ANNOTATION_H
+
+// One annotation of a genome record, and the record that keeps the sequence
+// and its annotations.
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "seq_id.h"
+#include "sequence.h"
+
+enum AnnotationType {
+    CDS = 0,
+    GENE = 1,
+    PSEUDO_GENE = 2,
+    RNA = 3,
+    TRNA = 4,
+    MISC = 5,
+    PCR_PRIMER = 6,
+    USER = 7,
+    INTERGENIC = 8
+};
+
+enum InfoSlot {
+    INFO_GENE = 0,
+    INFO_LOCUS_TAG,
+    INFO_PRODUCT,
+    INFO_EC_NUMBER,
+    INFO_NOTE,
+    INFO_TM,
+    INFO_GC,
+    INFO_HAIRPIN_TM,
+    INFO_DIMER_TM,
+    INFO_COG_CODE,
+    INFO_COG_ID,
+    INFO_SLOT_COUNT
+};
+
+// One piece of a joined location: first and last base, 0-based, inclusive.
+typedef std::pair<uint32_t, uint32_t> Segment;
+
+class GeneAnnotation {
+public:
+    int32_t type;
+    int32_t strand;
+    uint32_t gene_start;
+    uint32_t gene_stop;   // below gene_start: the range runs through the origin
+    std::list<Segment> segments;
+    int32_t gene_depth;
+    int32_t all_depth;
+    int32_t selected;
+    SeqIdChain ids;
+    std::vector<std::string> info;
+    std::unique_ptr<float[]> color;   // red, green, blue, alpha in 0..1; null: the type's colour
+    bool on_gene_track;
+
+    GeneAnnotation();
+    GeneAnnotation(const GeneAnnotation& other);
+    GeneAnnotation& operator=(const GeneAnnotation& other);
+
+    // Back to the state of a new annotation.
+    void clear();
+
+    uint32_t length(uint32_t seq_length) const;
+    void set_type(int value);
+
+    bool operator<(const GeneAnnotation& other) const;
+    bool operator==(const GeneAnnotation& other) const;
+
+    bool match_seqid(const valnode* chain) const;
+
+    // Folds the annotation onto a circle of the given length; returns
+    // whether it then runs through the origin. Joins are folded only on a
+    // circular sequence: on a linear one a join from base 0 to the last base
+    // is just a join.
+    bool normalize_wrap(uint32_t seq_length, int circular);
+
+    // Mirrors the segments for a reverse complement of the sequence; they
+    // stay in walking order.
+    void mirror_segments(uint32_t seq_length);
+
+    bool wraps() const { return gene_stop < gene_start; }
+};
+
+bool seqid_list_match(const valnode* a, const valnode* b);
+
+bool circular_overlap(int32_t a1, int32_t a2, int32_t b1, int32_t b2, int32_t seq_length);
+
+enum ScaleMode {
+    GENE_CENTRIC = 0,
+    ANNOTATION_SIZE_CENTRIC = 1
+};
+
+enum TaxonSlot {
+    TAXON_MOLECULE = 0,
+    TAXON_ORGANISM,
+    TAXON_LINEAGE,
+    TAXON_GENUS,
+    TAXON_SPECIES,
+    TAXON_SUBSPECIES,
+    TAXON_SLOT_COUNT
+};
+
+typedef std::list<GeneAnnotation> AnnotationList;
+
+class GenomeRecord {
+public:
+    SeqIdChain ids;
+    DNA3Seq seq;
+    int32_t reversed;
+    int32_t gene_track_count;
+    int32_t annotation_count;
+    int32_t circular;
+    float gc_fraction;
+    float a_fraction;
+    float t_fraction;
+    float c_fraction;
+    float g_fraction;
+    float other_fraction;
+    int32_t scale_mode;
+    std::vector<std::string> taxa;
+    AnnotationList annotations;
+
+    GenomeRecord();
+
+    AnnotationList::iterator insert_annotation(AnnotationList::iterator position,
+                                               const GeneAnnotation& annotation);
+    AnnotationList::iterator erase_annotation(AnnotationList::iterator position);
+    void clear_annotations();
+    void sort_annotations();
+    void replace_annotation(const GeneAnnotation& annotation, AnnotationList::iterator it);
+    void clear_selection();
+    void reverse_complement();
+};
+
+#endif
