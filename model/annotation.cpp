@@ -175,12 +175,8 @@ void GeneAnnotation::mirror_segments(uint32_t seq_length)
 bool circular_overlap(int32_t a1, int32_t a2, int32_t b1, int32_t b2, int32_t seq_length)
 {
     const uint32_t length = uint32_t(seq_length);
-    auto reduce = [length](int32_t v) -> uint32_t {
-        if (v >= 0)
-            return uint32_t(v) % length;
-        return length - uint32_t(-int64_t(v)) % length;
-    };
-    const uint32_t A1 = reduce(a1), A2 = reduce(a2), B1 = reduce(b1), B2 = reduce(b2);
+    const uint32_t A1 = reduce_to_circle(a1, length), A2 = reduce_to_circle(a2, length);
+    const uint32_t B1 = reduce_to_circle(b1, length), B2 = reduce_to_circle(b2, length);
     const bool a_wraps = A1 > A2;
     const bool b_wraps = B1 > B2;
     if (a_wraps && b_wraps)
@@ -192,6 +188,15 @@ bool circular_overlap(int32_t a1, int32_t a2, int32_t b1, int32_t b2, int32_t se
     if (B1 <= A2 && B2 >= A1)
         return true;
     return (B2 == 0 && uint32_t(b2) == length) || (A2 == 0 && uint32_t(a2) == length);
+}
+
+uint32_t reduce_to_circle(int32_t value, uint32_t length)
+{
+    if (length == 0)
+        return uint32_t(value);
+    if (value >= 0)
+        return uint32_t(value) % length;
+    return length - uint32_t(-int64_t(value)) % length;
 }
 
 GenomeRecord::GenomeRecord()

@@ -91,6 +91,10 @@ bool seqid_list_match(const valnode* a, const valnode* b);
 
 bool circular_overlap(int32_t a1, int32_t a2, int32_t b1, int32_t b2, int32_t seq_length);
 
+// A position, taken as a signed value, brought onto a circle of the given
+// length; a length of 0 leaves it as it is.
+uint32_t reduce_to_circle(int32_t value, uint32_t length);
+
 enum ScaleMode {
     GENE_CENTRIC = 0,
     ANNOTATION_SIZE_CENTRIC = 1
@@ -136,6 +140,15 @@ public:
     void replace_annotation(const GeneAnnotation& annotation, AnnotationList::iterator it);
     void clear_selection();
     void reverse_complement();
+
+    // Folds the annotations onto the circle, sorts them and gives each a row
+    // on the gene track and on the all-annotations track; add_intergenic 1
+    // also fills the stretches no annotation covers with intergenic spaces.
+    void compute_gene_depth(const int& add_intergenic);
+
+    // Both lay the record out again with intergenic spaces.
+    bool delete_selected_annotations();
+    int import_annotations(const GenomeRecord& other);
 };
 
 #endif
