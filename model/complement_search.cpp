@@ -10,8 +10,7 @@ typename Target::complement_iterator find_on_complement(const Target& target, co
 {
     const auto t = complement_view(target);
     const auto p = forward_view(pattern);
-    return complement_iterator_at(target,
-                                  windowed ? scan(t, p, 0, t.len) : scan_simple(t, p, 0, t.len));
+    return complement_iterator_at(target, scan_with(windowed, t, p, 0, t.len));
 }
 
 } // namespace

@@ -194,6 +194,14 @@ uint32_t scan(const Target& t, const Pattern& p, uint32_t from, uint32_t to)
     return scan_simple(t, p, from, to);
 }
 
+// The engine a public search asks for: the windowed one where the pattern
+// fills a window, or the base-by-base one throughout.
+template <class Target, class Pattern>
+uint32_t scan_with(bool windowed, const Target& t, const Pattern& p, uint32_t from, uint32_t to)
+{
+    return windowed ? scan(t, p, from, to) : scan_simple(t, p, from, to);
+}
+
 // The range of two iterators into a target as positions; false when it is
 // empty or does not lie in the target, so that nothing is read outside it.
 template <class Seq>

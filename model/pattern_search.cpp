@@ -9,18 +9,17 @@ namespace {
 // Runs a linear engine over the starts whose match ends by the target's
 // last base; on a circular target the starts after them, whose match runs
 // through the origin, are then compared around the circle one by one.
-template <class Engine>
 uint32_t search(const DNA3Seq& target, const DNA3Seq& pattern, uint32_t from, uint32_t to,
-                int circular, Engine engine)
+                int circular, bool windowed)
 {
     const Forward3 t(target), p(pattern);
     if (!circular)
-        return engine(t, p, from, to);
+        return scan_with(windowed, t, p, from, to);
     if (p.len == 0)
         return NO_MATCH;
     const uint32_t straight = t.len < p.len ? from : std::max(from, std::min(to, t.len - p.len + 1));
     if (straight > from) {
-        const uint32_t found = engine(t, p, from, straight - 1 + p.len);
+        const uint32_t found = scan_with(windowed, t, p, from, straight - 1 + p.len);
         if (found != NO_MATCH)
             return found;
     }
@@ -30,23 +29,15 @@ uint32_t search(const DNA3Seq& target, const DNA3Seq& pattern, uint32_t from, ui
     return NO_MATCH;
 }
 
-template <class Engine>
 DNA3Seq::iterator find_in(const DNA3Seq& target, const DNA3Seq& pattern,
                           const DNA3Seq::iterator& first, const DNA3Seq::iterator& last,
-                          int circular, Engine engine)
+                          int circular, bool windowed)
 {
     uint32_t from, to;
     if (!range_of(target, first, last, from, to))
         return target.end();
-    return iterator_at(target, search(target, pattern, from, to, circular, engine));
+    return iterator_at(target, search(target, pattern, from, to, circular, windowed));
 }
-
-const auto windowed_or_simple = [](const Forward3& t, const Forward3& p, uint32_t from, uint32_t to) {
-    return scan(t, p, from, to);
-};
-const auto base_by_base = [](const Forward3& t, const Forward3& p, uint32_t from, uint32_t to) {
-    return scan_simple(t, p, from, to);
-};
 
 } // namespace
 
@@ -54,7 +45,7 @@ DNA3Seq::iterator find_sequence_range(const DNA3Seq& target, const DNA3Seq& patt
                                       const DNA3Seq::iterator& first,
                                       const DNA3Seq::iterator& last, const int& circular)
 {
-    return find_in(target, pattern, first, last, circular, windowed_or_simple);
+    return find_in(target, pattern, first, last, circular, true);
 }
 
 DNA3Seq::iterator find_sequence(const DNA3Seq& target, const DNA3Seq& pattern,
@@ -72,7 +63,7 @@ DNA3Seq::iterator find_sequence_simple(const DNA3Seq& target, const DNA3Seq& pat
                                        const DNA3Seq::iterator& first,
                                        const DNA3Seq::iterator& last, const int& circular)
 {
-    return find_in(target, pattern, first, last, circular, base_by_base);
+    return find_in(target, pattern, first, last, circular, false);
 }
 
 DNA3Seq::iterator find_sequence_simple(const DNA3Seq& target, const DNA3Seq& pattern,

@@ -12,7 +12,7 @@ DNA2Seq::iterator find_in(const DNA2Seq& target, const DNA2Seq& pattern,
     if (!range_of(target, first, last, from, to))
         return target.end();
     const Forward2 t(target), p(pattern);
-    return iterator_at(target, windowed ? scan(t, p, from, to) : scan_simple(t, p, from, to));
+    return iterator_at(target, scan_with(windowed, t, p, from, to));
 }
 
 template <class Target, class Pattern>
@@ -20,7 +20,7 @@ typename Target::iterator find_whole(const Target& target, const Pattern& patter
 {
     const auto t = forward_view(target);
     const auto p = forward_view(pattern);
-    return iterator_at(target, windowed ? scan(t, p, 0, t.len) : scan_simple(t, p, 0, t.len));
+    return iterator_at(target, scan_with(windowed, t, p, 0, t.len));
 }
 
 } // namespace
