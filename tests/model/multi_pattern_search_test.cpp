@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <map>
 #include <random>
 #include <string>
 #include <utility>
@@ -58,10 +59,12 @@ void expect_counts(const std::string& target, const std::vector<std::string>& te
     const std::list<Seq> listed(patterns.begin(), patterns.end());
     std::list<const Seq*> by_address;
     ASSERT_EQ(count_sequence_matches(t, listed, by_address), int(expected.size())) << target;
+    std::map<const Seq*, unsigned> index_of;
+    for (const Seq& q : listed)
+        index_of.emplace(&q, unsigned(index_of.size()));
     std::vector<unsigned> addressed;
     for (const Seq* p : by_address)
-        addressed.push_back(unsigned(std::distance(listed.begin(), std::find_if(listed.begin(), listed.end(),
-                                                   [p](const Seq& q) { return &q == p; }))));
+        addressed.push_back(index_of.at(p));
     ASSERT_EQ(addressed, expected) << target;
 }
 
