@@ -1,0 +1,116 @@
+#include "fasta_writer.h"
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <ncbi.h>
+#include <objloc.h>
+#include <sequtil.h>
+
+#include "annotation_sequence.h"
+#include "export_types.h"
+#include "organism_words.h"
+#include "translation.h"
+
+namespace {
+
+const size_t LINE_WIDTH = 70;
+
+const char* const TYPE_WORDS[INTERGENIC + 1] = {
+    "CDS ", "GENE ", "PSEUDO-GENE ", "RNA ", "tRNA ", "Misc ", "PCR Primer ", "User defined ",
+    "Intergenic space ",
+};
+
+// One identifier in the short form ("gi|12345", "gb|U00096.3|").
+std::string id_text(const valnode* id)
+{
+    char buffer[256] = {0};
+    SeqIdPrint(const_cast<valnode*>(id), buffer, '|');
+    return buffer;
+}
+
+// The text LINE_WIDTH characters a line; the entry ends with an empty line,
+// also when the last line is full or there is no text at all.
+void write_lines(std::ostream& out, const std::string& text)
+{
+    for (size_t at = 0; at < text.size(); at += LINE_WIDTH) {
+        out.write(text.data() + at, std::streamsize(std::min(LINE_WIDTH, text.size() - at)));
+        out.put('\n');
+    }
+    out << (text.size() % LINE_WIDTH == 0 ? "\n\n" : "\n");
+}
+
+void write_record_header(std::ostream& out, const GenomeRecord& record)
+{
+    out << '>';
+    for (const valnode* id = record.ids.get(); id; id = id->next)
+        out << id_text(id) << '|';
+    if (record.ids)
+        out << ' ';
+    out << organism_words(record);
+    if (!record.taxa[TAXON_MOLECULE].empty())
+        out << '[' << record.taxa[TAXON_MOLECULE] << "] ";
+    out << '\n';
+}
+
+void write_annotation_header(std::ostream& out, const GeneAnnotation& a)
+{
+    out << '>';
+    if (a.ids)
+        out << id_text(a.ids.get());
+    out << ' ' << TYPE_WORDS[a.type];
+    if (!a.info[INFO_GENE].empty())
+        out << a.info[INFO_GENE] << ' ';
+    else if (!a.info[INFO_LOCUS_TAG].empty())
+        out << a.info[INFO_LOCUS_TAG] << ' ';
+    // A blank keeps an EC number apart from the product it follows.
+    out << a.info[INFO_PRODUCT];
+    if (!a.info[INFO_PRODUCT].empty() && !a.info[INFO_EC_NUMBER].empty())
+        out << ' ';
+    out << a.info[INFO_EC_NUMBER] << '\n';
+}
+
+// The text of an annotation's entry; none when it gets no entry.
+typedef std::function<std::optional<std::string>(const GeneAnnotation&, const DNA3Seq&)> EntryText;
+
+void write_annotation_entries(const GenomeRecord& record, std::ostream& out, const std::list<int>& types,
+                              const EntryText& entry_text)
+{
+    const ExportTypes choice(types);
+    for (const GeneAnnotation& a : record.annotations) {
+        if (!choice.chosen(a))
+            continue;
+        const std::optional<std::string> text =
+            entry_text(a, annotation_sequence(a, record.seq, a.gene_start, a.gene_stop));
+        if (!text)
+            continue;
+        write_annotation_header(out, a);
+        write_lines(out, *text);
+    }
+}
+
+} // namespace
+
+std::ostream& write_fasta(const GenomeRecord& record, std::ostream& out)
+{
+    write_record_header(out, record);
+    write_lines(out, record.seq.to_string());
+    return out;
+}
+
+void write_annotation_fasta(const GenomeRecord& record, std::ostream& out, const std::list<int>& types)
+{
+    write_annotation_entries(record, out, types, [](const GeneAnnotation&, const DNA3Seq& bases) {
+        return std::optional<std::string>(bases.to_string());
+    });
+}
+
+void write_protein_fasta(const GenomeRecord& record, std::ostream& out, const std::list<int>& types)
+{
+    write_annotation_entries(record, out, types, [](const GeneAnnotation& a, const DNA3Seq& bases) {
+        return translate_protein(bases, 0, a.type == CDS || a.type == GENE);
+    });
+}
