@@ -111,6 +111,55 @@ bool take_column(GeneAnnotation& annotation, InfoSlot slot, const std::string& c
     return true;
 }
 
+void read_location(LineCursor& cursor, GeneAnnotation& annotation)
+{
+    annotation.gene_start = cursor.base("PTT: Could not read the start", "PTT: Truncated record");
+    cursor.skip_white_or("PTT: Truncated record after start");
+    cursor.two_dots();
+    cursor.skip_white_or("PTT: Truncated record before stop");
+    annotation.gene_stop = cursor.base("PTT: Could not read the stop", "PTT: Truncated record no stop");
+    cursor.skip_white_or("PTT: Truncated record after stop");
+}
+
+void read_strand_and_length(LineCursor& cursor, GeneAnnotation& annotation)
+{
+    const std::string strand = cursor.token("PTT: Truncated record after strand");
+    if (strand[0] != '+' && strand[0] != '-')
+        throw "PTT: Could not read the strand [+|-]";
+    annotation.strand = strand[0] == '-' ? 1 : 0;
+    cursor.skip_white_or("PTT: Truncated record after strand");
+    cursor.token("PTT: Truncated record after length");
+    cursor.skip_white_or("PTT: Truncated record before pid");
+}
+
+// GI, gene, synonym, COG code and COG identifier, up to the product. Returns
+// the type they make the annotation: a GI or a gene name mark a protein, a
+// synonym alone a gene.
+int read_named_columns(LineCursor& cursor, GeneAnnotation& annotation)
+{
+    int type = USER;
+    const std::string pid = cursor.token("PTT: Truncated record no pid");
+    if (pid[0] != '-') {
+        const char* digits = pid.c_str();
+        const uint64_t gi = read_number(digits, digits + pid.size());
+        annotation.ids = gi_chain(long(std::min<uint64_t>(gi, LONG_MAX)));
+        type = CDS;
+    }
+    cursor.skip_white_or("PTT: Truncated record after pid");
+    if (take_column(annotation, INFO_GENE, cursor.token("PTT: Truncated record before gene")))
+        type = CDS;
+    cursor.skip_white_or("PTT: Truncated record after gene");
+    if (take_column(annotation, INFO_LOCUS_TAG, cursor.token("PTT: Truncated record before synonym")) &&
+        type == USER)
+        type = GENE;
+    cursor.skip_white_or("PTT: Truncated record after synonym");
+    take_column(annotation, INFO_COG_CODE, cursor.token("PTT: Truncated record before COD code"));
+    cursor.skip_white_or("PTT: Truncated record after COG code");
+    take_column(annotation, INFO_COG_ID, cursor.token("PTT: Truncated record before COD id"));
+    cursor.skip_white_or("PTT: Truncated record after COG id");
+    return type;
+}
+
 void write_column(std::ostream& out, const std::string& value)
 {
     out << (value.empty() ? std::string("-") : value);
@@ -178,43 +227,10 @@ int parse_ptt_record(GeneAnnotation& annotation, const std::string& line)
     cursor.skip_white();
     if (cursor.at_end())
         return 0;
-    annotation.gene_start = cursor.base("PTT: Could not read the start", "PTT: Truncated record");
-    cursor.skip_white_or("PTT: Truncated record after start");
-    cursor.two_dots();
-    cursor.skip_white_or("PTT: Truncated record before stop");
-    annotation.gene_stop = cursor.base("PTT: Could not read the stop", "PTT: Truncated record no stop");
-    cursor.skip_white_or("PTT: Truncated record after stop");
-
-    const std::string strand = cursor.token("PTT: Truncated record after strand");
-    if (strand[0] != '+' && strand[0] != '-')
-        throw "PTT: Could not read the strand [+|-]";
-    annotation.strand = strand[0] == '-' ? 1 : 0;
-    cursor.skip_white_or("PTT: Truncated record after strand");
-    cursor.token("PTT: Truncated record after length");
-    cursor.skip_white_or("PTT: Truncated record before pid");
-
-    int type = USER;
-    const std::string pid = cursor.token("PTT: Truncated record no pid");
-    if (pid[0] != '-') {
-        const char* digits = pid.c_str();
-        const uint64_t gi = read_number(digits, digits + pid.size());
-        annotation.ids = gi_chain(long(std::min<uint64_t>(gi, LONG_MAX)));
-        type = CDS;
-    }
-    cursor.skip_white_or("PTT: Truncated record after pid");
-    if (take_column(annotation, INFO_GENE, cursor.token("PTT: Truncated record before gene")))
-        type = CDS;
-    cursor.skip_white_or("PTT: Truncated record after gene");
-    if (take_column(annotation, INFO_LOCUS_TAG, cursor.token("PTT: Truncated record before synonym")) &&
-        type == USER)
-        type = GENE;
-    cursor.skip_white_or("PTT: Truncated record after synonym");
-    take_column(annotation, INFO_COG_CODE, cursor.token("PTT: Truncated record before COD code"));
-    cursor.skip_white_or("PTT: Truncated record after COG code");
-    take_column(annotation, INFO_COG_ID, cursor.token("PTT: Truncated record before COD id"));
-    cursor.skip_white_or("PTT: Truncated record after COG id");
+    read_location(cursor, annotation);
+    read_strand_and_length(cursor, annotation);
+    annotation.type = read_named_columns(cursor, annotation);
     annotation.info[INFO_PRODUCT] = cursor.rest();
-    annotation.type = type;
     return 1;
 }
 
