@@ -4,18 +4,10 @@
 #include <random>
 #include <string>
 
-#include "nuc_cruc.h"
+#include "duplex_fixtures.h"
 #include "thrown.h"
 
 namespace {
-
-std::string random_strand(std::mt19937& rng, size_t n, const char* letters = "ACGT")
-{
-    std::string s(n, 'A');
-    for (char& c : s)
-        c = letters[rng() % 4];
-    return s;
-}
 
 // Every relative offset of a over b' (b reversed when asked) with at least
 // min_duplex_len letters overlapping, each tried on its own.
@@ -38,16 +30,11 @@ float every_offset(const NucCruc& engine, const std::string& a, const std::strin
 void load_top_strand(NucCruc& engine, const std::string& p)
 {
     engine.duplex_buffer.clear();
-    for (char c : p) {
-        const NucCode code = NucCode(std::string("ACGT").find(c));
-        engine.duplex_buffer.emplace_back(code, NucCode(NUC_T - code));
-    }
+    for (char c : p)
+        engine.duplex_buffer.emplace_back(code_of(c), NucCode(NUC_T - code_of(c)));
 }
 
-class Scans : public testing::Test {
-protected:
-    NucCruc engine{NN_UNIFIED};
-};
+typedef EngineTest Scans;
 
 } // namespace
 
