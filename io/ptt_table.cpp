@@ -239,6 +239,11 @@ int load_ptt(GenomeRecord& record, const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw line_error("Unable to open Protein Translation Table (ptt)");
+    return load_ptt(record, in);
+}
+
+int load_ptt(GenomeRecord& record, std::istream& in)
+{
     // Title, count and column header come before the first record line.
     std::string line;
     while (std::getline(in, line) && !is_ptt_record(line)) {

@@ -18,6 +18,9 @@
 // the message of the first malformed line after the first record line.
 int load_ptt(GenomeRecord& record, const std::string& path);
 
+// The same over the lines of an open stream, from its position.
+int load_ptt(GenomeRecord& record, std::istream& in);
+
 // Whether the line begins with a location: digits, "..", digits, with
 // optional white space around the dots.
 int is_ptt_record(const std::string& line);
