@@ -48,6 +48,11 @@ uint64_t bytes_left(std::istream& in)
     return uint64_t(std::streamoff(end - here));
 }
 
+bool begins_with(const std::string& text, const char* word)
+{
+    return text.compare(0, std::char_traits<char>::length(word), word) == 0;
+}
+
 std::string trim_left(const std::string& text)
 {
     size_t i = 0;

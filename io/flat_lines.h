@@ -30,6 +30,7 @@ void unread(std::istream& in, const std::string& field);
 // How many bytes follow the stream's position: no stated size may exceed it.
 uint64_t bytes_left(std::istream& in);
 
+bool begins_with(const std::string& text, const char* word);
 std::string trim_left(const std::string& text);
 std::string trim_right(const std::string& text);
 std::string upper_case(std::string text);

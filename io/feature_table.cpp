@@ -1,0 +1,131 @@
+#include "feature_table.h"
+
+#include <utility>
+
+#include "custom_color.h"
+#include "flat_lines.h"
+#include "location_text.h"
+
+namespace {
+
+unsigned bit(FeatureKey key)
+{
+    return 1u << key;
+}
+
+const unsigned NAMED = bit(FEATURE_GENE) | bit(FEATURE_CDS) | bit(FEATURE_RNA) | bit(FEATURE_TRNA) |
+                       bit(FEATURE_USER);
+const unsigned EVERY = NAMED | bit(FEATURE_MISC);
+const unsigned LOOSE = bit(FEATURE_USER) | bit(FEATURE_MISC);
+
+void set_info(Feature& f, InfoSlot slot, const std::string& value)
+{
+    f.target->info[slot] = value;
+}
+
+struct QualifierRule {
+    const char* name;
+    unsigned keys;   // the features that read it
+    void (*apply)(Feature&, const std::string&);
+};
+
+// Keys are compared exactly; a key that a feature does not read is dropped,
+// and a later value replaces an earlier one.
+const QualifierRule RULES[] = {
+    {"gene", NAMED, [](Feature& f, const std::string& v) { set_info(f, INFO_GENE, v); }},
+    {"locus_tag", NAMED, [](Feature& f, const std::string& v) { set_info(f, INFO_LOCUS_TAG, v); }},
+    {"note", EVERY, [](Feature& f, const std::string& v) { set_info(f, INFO_NOTE, v); }},
+    {"product", EVERY,
+     [](Feature& f, const std::string& v) {
+         set_info(f, INFO_PRODUCT, v);
+         // A CDS with a product and no gene feature before it stands for
+         // its gene.
+         if (f.key == FEATURE_CDS && !f.after_gene)
+             f.target->type = GENE;
+     }},
+    {"EC_number", bit(FEATURE_CDS), [](Feature& f, const std::string& v) { set_info(f, INFO_EC_NUMBER, v); }},
+    {"protein_id", bit(FEATURE_CDS),
+     [](Feature& f, const std::string& v) { f.ids = f.dialect.protein_id(std::move(f.ids), v); }},
+    {"db_xref", bit(FEATURE_CDS),
+     [](Feature& f, const std::string& v) { f.ids = f.dialect.db_xref(std::move(f.ids), v); }},
+    {"db_xref", LOOSE, [](Feature& f, const std::string& v) { set_info(f, INFO_LOCUS_TAG, v); }},
+    {"standard_name", LOOSE, [](Feature& f, const std::string& v) { set_info(f, INFO_GENE, v); }},
+    {"pseudo", bit(FEATURE_GENE) | bit(FEATURE_CDS), [](Feature& f, const std::string&) { f.target->type = PSEUDO_GENE; }},
+};
+
+int annotation_type(FeatureKey key)
+{
+    switch (key) {
+    case FEATURE_GENE: return GENE;
+    case FEATURE_CDS: return CDS;
+    case FEATURE_RNA: return RNA;
+    case FEATURE_TRNA: return TRNA;
+    case FEATURE_USER: return USER;
+    default: return MISC;
+    }
+}
+
+} // namespace
+
+FeatureKey classify_feature_key(const std::string& field, bool user_key)
+{
+    if (begins_with(field, "CDS"))
+        return FEATURE_CDS;
+    if (begins_with(field, "SOURCE"))
+        return FEATURE_SOURCE;
+    if (begins_with(field, "GENE"))
+        return FEATURE_GENE;
+    if (begins_with(field, "TRNA"))
+        return FEATURE_TRNA;
+    if (field.find("RNA") != std::string::npos)
+        return FEATURE_RNA;
+    if (user_key && begins_with(field, "USER"))
+        return FEATURE_USER;
+    return FEATURE_MISC;
+}
+
+Feature::Feature(FeatureKey feature_key, bool follows_gene, const QualifierDialect& format)
+    : key(feature_key), after_gene(follows_gene), dialect(format), target(&own)
+{
+    own.type = annotation_type(key);
+}
+
+void Feature::read_location(std::istream& in, AnnotationList& annotations)
+{
+    std::pair<uint32_t, uint32_t> range;
+    own.strand = read_range(in, range, own.segments);
+    own.gene_start = range.first;
+    own.gene_stop = range.second;
+    const bool mergeable = key == FEATURE_CDS || key == FEATURE_RNA || key == FEATURE_TRNA;
+    if (!after_gene || !mergeable || annotations.empty())
+        return;
+    GeneAnnotation& gene = annotations.back();
+    if (gene.gene_start != own.gene_start || gene.gene_stop != own.gene_stop)
+        return;
+    target = &gene;
+    if (key != FEATURE_CDS)
+        gene.type = own.type;
+}
+
+void Feature::apply(const std::string& name, const std::string& value)
+{
+    if (name == "custom_color") {
+        if (dialect.custom_color)
+            load_custom_color_gbk(*target, value);
+        return;
+    }
+    for (const QualifierRule& rule : RULES) {
+        if (name == rule.name && (rule.keys & bit(key))) {
+            rule.apply(*this, value);
+            return;
+        }
+    }
+}
+
+void Feature::finish(AnnotationList& annotations)
+{
+    if (ids)
+        target->ids = ids;
+    if (target == &own)
+        annotations.push_back(own);
+}
