@@ -1,25 +1,16 @@
 #include "flat_file_fixtures.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
+#include <map>
 #include <sstream>
 
-#include <ncbi.h>
-#include <objloc.h>
-#include <sequtil.h>
-
 #include "embl_reader.h"
+#include "accession.h"
+#include "custom_color.h"
 #include "genbank_reader.h"
-
-std::string ids_text(const SeqIdChain& ids)
-{
-    std::string text;
-    for (valnode* id = ids.get(); id; id = id->next) {
-        char buffer[256] = {0};
-        SeqIdPrint(id, buffer, PRINTID_FASTA_SHORT);
-        text += (text.empty() ? "" : " ") + std::string(buffer);
-    }
-    return text;
-}
+#include "genbank_writer.h"
 
 int read_genbank_text(GenomeRecord& rec, const std::string& text, FilePosition& pos)
 {
@@ -92,4 +83,67 @@ std::string thrown_by(const std::function<void()>& call)
         return message;
     }
     return std::string();
+}
+
+namespace {
+
+typedef std::pair<uint32_t, uint32_t> Range;
+
+std::multimap<Range, const GeneAnnotation*> by_range(const GenomeRecord& rec)
+{
+    std::multimap<Range, const GeneAnnotation*> found;
+    for (const GeneAnnotation* a : features_of(rec))
+        found.emplace(Range(a->gene_start, a->gene_stop), a);
+    return found;
+}
+
+void expect_same_color(const GeneAnnotation& a, const GeneAnnotation& b)
+{
+    // What comes back exactly is each channel's whole number 0-255.
+    ASSERT_EQ(bool(a.color), bool(b.color));
+    if (a.color) {
+        EXPECT_EQ(custom_color_text(a.color.get()), custom_color_text(b.color.get()));
+    }
+}
+
+} // namespace
+
+std::string expect_genbank_round_trip(const GenomeRecord& original)
+{
+    std::ostringstream out;
+    write_genbank(original, out, {CDS, GENE, PSEUDO_GENE, RNA, TRNA, MISC, PCR_PRIMER, USER});
+    GenomeRecord back;
+    FilePosition pos = 0;
+    std::string failure;
+    int result = 0;
+    try {
+        result = read_genbank_text(back, out.str(), pos);
+    } catch (const char* message) {
+        failure = message;
+    }
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(result, original.seq.len > 0 ? 1 : 0);
+    EXPECT_EQ(back.circular, original.circular ? 1 : 0);
+    EXPECT_EQ(first_gi(back.ids), first_gi(original.ids));
+    EXPECT_EQ(genbank_accession(back.ids, true), genbank_accession(original.ids, true));
+    EXPECT_EQ(back.taxa[TAXON_ORGANISM], original.taxa[TAXON_ORGANISM]);
+    EXPECT_EQ(back.seq.len, original.seq.len);
+    EXPECT_TRUE(back.seq.to_string() == original.seq.to_string());
+
+    const auto before = by_range(original);
+    const auto after = by_range(back);
+    for (const auto& entry : before) {
+        const auto found = after.equal_range(entry.first);
+        EXPECT_NE(found.first, found.second) << "range " << entry.first.first << ".." << entry.first.second;
+        if (found.first == found.second || before.count(entry.first) != 1 || after.count(entry.first) != 1)
+            continue;
+        const GeneAnnotation& a = *entry.second;
+        const GeneAnnotation& b = *found.first->second;
+        EXPECT_EQ(a.strand, b.strand) << "range " << a.gene_start << ".." << a.gene_stop;
+        if (a.type != GENE) {
+            EXPECT_TRUE(a.segments == b.segments) << "range " << a.gene_start << ".." << a.gene_stop;
+        }
+        expect_same_color(a, b);
+    }
+    return out.str();
 }

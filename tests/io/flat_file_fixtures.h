@@ -31,6 +31,13 @@ std::string genbank_origin(const std::string& bases);
 // An EMBL sequence block (SQ line to "//") holding the bases.
 std::string embl_sequence(const std::string& bases);
 
+// Writes the record as GenBank with every type but intergenic spaces, reads
+// it back and checks what the writer promises to bring back: topology, GI
+// and GenBank identifiers, organism, sequence, and for every annotation its
+// range, and (where no feature merge can blur it) its strand, pieces and
+// colour. Returns the text written.
+std::string expect_genbank_round_trip(const GenomeRecord& original);
+
 // The message text that the call throws; the empty text when it throws none.
 std::string thrown_by(const std::function<void()>& call);
 
