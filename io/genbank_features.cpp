@@ -62,14 +62,19 @@ public:
 
     FeatureKey next_qualifier(std::string& name, std::string& value)
     {
-        const FeatureKey key = next_key(false);
-        if (key != FEATURE_NONE)
-            return key;
-        read_line(in, line);
-        ++line_count;
-        if (!read_qualifier(line, name, value, [this] { return continuation(); }))
-            throw line_error(":parse_field: Unable to find key start");
-        return FEATURE_NONE;
+        for (;;) {
+            const FeatureKey key = next_key(false);
+            if (key != FEATURE_NONE)
+                return key;
+            read_line(in, line);
+            ++line_count;
+            // Blank lines are passed over here as everywhere in the table.
+            if (trim_left(line).empty())
+                continue;
+            if (!read_qualifier(line, name, value, [this] { return continuation(); }))
+                throw line_error(":parse_field: Unable to find key start");
+            return FEATURE_NONE;
+        }
     }
 
 private:

@@ -338,6 +338,19 @@ TEST(LoadGBK, LongQualifierLinesReadWhole)
     EXPECT_EQ(feature_at(r.rec, 0, MISC)->info[INFO_NOTE], word + " end");
 }
 
+TEST(LoadGBK, BlankLinesInTheFeatureTableArePassedOver)
+{
+    Loaded r;
+    load(r, "LOCUS       X\nFEATURES             Location/Qualifiers\n"
+            "     gene            1..4\n\n"
+            "                     /gene=\"g\"\n   \n"
+            "     misc_feature    2..3\n\n" + genbank_origin("acgt"));
+    ASSERT_EQ(r.result, 1);
+    ASSERT_TRUE(feature_at(r.rec, 0, GENE));
+    EXPECT_EQ(feature_at(r.rec, 0, GENE)->info[INFO_GENE], "g");
+    EXPECT_TRUE(feature_at(r.rec, 1, MISC));
+}
+
 TEST(LoadGBK, EntriesFollowOneAnother)
 {
     const std::string first = "LOCUS       A 8 bp DNA linear\n" + genbank_origin("acgtacgt");
