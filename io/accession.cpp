@@ -94,12 +94,14 @@ std::string genbank_accession(const SeqIdChain& chain, bool with_version)
     for (valnode* id = chain.get(); id; id = id->next) {
         if (id->choice != SEQID_GENBANK)
             continue;
-        // Printed alone, so that no other identifier of the chain is chosen.
-        SeqIdChain single(SeqIdDup(id));
-        char buffer[256] = {0};
-        SeqIdWrite(single.get(), buffer, with_version ? PRINTID_TEXTID_ACC_VER : PRINTID_TEXTID_ACC_ONLY,
-                   sizeof buffer);
-        return buffer;
+        // Put together here rather than by the toolkit's SeqIdWrite, whose
+        // own buffer overflows on a long accession.
+        const TextSeqId* text = static_cast<const TextSeqId*>(id->data.ptrvalue);
+        const char* accession = text->accession ? text->accession : text->name;
+        std::string written = accession ? accession : "";
+        if (with_version && text->accession && text->version > 0)
+            written += "." + std::to_string(text->version);
+        return written;
     }
     return std::string();
 }

@@ -8,11 +8,15 @@ namespace {
 
 // An annotation that reaches beyond the sequence (a piece on another
 // sequence, a base 0, a range past the end) could be neither drawn nor cut
-// out of the sequence.
+// out of the sequence. A range may run on past the last base into the start
+// of the sequence, short of its own first base (as the program itself once
+// wrote the space before the origin): the layout folds it into a range
+// through the origin.
 void check_inside_sequence(const AnnotationList& annotations, uint32_t length)
 {
     for (const GeneAnnotation& a : annotations) {
-        bool inside = a.gene_start < length && a.gene_stop < length;
+        const bool folds = a.gene_stop >= length && a.gene_stop - length < a.gene_start;
+        bool inside = a.gene_start < length && (a.gene_stop < length || folds);
         for (const Segment& s : a.segments)
             inside = inside && s.first < length && s.second < length;
         if (!inside)

@@ -18,6 +18,14 @@ const size_t WRAP_WIDTH = 57;
 const size_t CUT_WIDTH = 58;
 const uint32_t BASES_PER_LINE = 60;
 
+// A stop past the last base (the layout's space before the origin) is
+// written where it lies on the circle, so that every position written names
+// a base of the sequence.
+uint32_t on_the_circle(uint32_t position, uint32_t length)
+{
+    return position >= length && length > 0 ? position % length : position;
+}
+
 void qualifier(std::ostream& out, const std::string& key, const std::string& value)
 {
     write_gbk_qualifier(out, key, value, 1, 1);
@@ -29,10 +37,10 @@ void qualifier_if_set(std::ostream& out, const std::string& key, const std::stri
         qualifier(out, key, value);
 }
 
-void feature_line(std::ostream& out, const char* key_field, const GeneAnnotation& a)
+void feature_line(std::ostream& out, const char* key_field, const GeneAnnotation& a, const DNA3Seq& seq)
 {
     out << key_field;
-    write_gbk_location(a, out);
+    write_gbk_location(a, out, seq.len);
     out << '\n';
 }
 
@@ -56,7 +64,7 @@ void color(std::ostream& out, const GeneAnnotation& a)
 
 void write_gbk_cds(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
 {
-    feature_line(out, "     CDS             ", a);
+    feature_line(out, "     CDS             ", a, seq);
     names(out, a);
     note_and_product(out, a);
     const long gi = first_gi(a.ids);
@@ -75,37 +83,37 @@ void write_gbk_cds(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& se
 void write_gbk_gene(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
 {
     out << "     gene            " << (a.strand == 1 ? "complement(" : "") << uint64_t(a.gene_start) + 1 << ".."
-        << uint64_t(a.gene_stop) + 1 << (a.strand == 1 ? ")" : "") << '\n';
+        << uint64_t(on_the_circle(a.gene_stop, seq.len)) + 1 << (a.strand == 1 ? ")" : "") << '\n';
     names(out, a);
     write_gbk_cds(a, out, seq);
 }
 
-void write_gbk_pseudo_gene(const GeneAnnotation& a, std::ostream& out)
+void write_gbk_pseudo_gene(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
 {
-    feature_line(out, "     gene            ", a);
+    feature_line(out, "     gene            ", a, seq);
     names(out, a);
     color(out, a);
     out << INDENT << "/pseudo\n";
 }
 
-void write_gbk_rna(const GeneAnnotation& a, std::ostream& out, const char* key_field)
+void write_gbk_rna(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq, const char* key_field)
 {
-    feature_line(out, key_field, a);
+    feature_line(out, key_field, a, seq);
     names(out, a);
     color(out, a);
 }
 
-void write_gbk_misc(const GeneAnnotation& a, std::ostream& out, const char* key_field)
+void write_gbk_misc(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq, const char* key_field)
 {
-    feature_line(out, key_field, a);
+    feature_line(out, key_field, a, seq);
     names(out, a);
     note_and_product(out, a);
     color(out, a);
 }
 
-void write_gbk_signature(const GeneAnnotation& a, std::ostream& out)
+void write_gbk_signature(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
 {
-    feature_line(out, "     signature       ", a);
+    feature_line(out, "     signature       ", a, seq);
     qualifier(out, "tm", a.info[INFO_TM]);
     qualifier(out, "gc", a.info[INFO_GC]);
     qualifier(out, "hairpin_tm", a.info[INFO_HAIRPIN_TM]);
@@ -170,12 +178,12 @@ void write_gbk_qualifier(std::ostream& out, const std::string& key, const std::s
     out << '\n';
 }
 
-void write_gbk_location(const GeneAnnotation& a, std::ostream& out)
+void write_gbk_location(const GeneAnnotation& a, std::ostream& out, uint32_t length)
 {
     if (a.strand == 1)
         out << "complement(";
     if (a.segments.empty()) {
-        out << uint64_t(a.gene_start) + 1 << ".." << uint64_t(a.gene_stop) + 1;
+        out << uint64_t(a.gene_start) + 1 << ".." << uint64_t(on_the_circle(a.gene_stop, length)) + 1;
     } else if (a.segments.size() == 1) {
         out << uint64_t(a.segments.front().first) + 1 << ".." << uint64_t(a.segments.front().second) + 1;
     } else {
@@ -196,13 +204,13 @@ void write_gbk(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
     switch (a.type) {
     case CDS: write_gbk_cds(a, out, seq); break;
     case GENE: write_gbk_gene(a, out, seq); break;
-    case PSEUDO_GENE: write_gbk_pseudo_gene(a, out); break;
-    case RNA: write_gbk_rna(a, out, "     rRNA            "); break;
-    case TRNA: write_gbk_rna(a, out, "     tRNA            "); break;
+    case PSEUDO_GENE: write_gbk_pseudo_gene(a, out, seq); break;
+    case RNA: write_gbk_rna(a, out, seq, "     rRNA            "); break;
+    case TRNA: write_gbk_rna(a, out, seq, "     tRNA            "); break;
     case MISC:
-    case INTERGENIC: write_gbk_misc(a, out, "     misc_feature    "); break;
-    case PCR_PRIMER: write_gbk_signature(a, out); break;
-    case USER: write_gbk_misc(a, out, "     USER            "); break;
+    case INTERGENIC: write_gbk_misc(a, out, seq, "     misc_feature    "); break;
+    case PCR_PRIMER: write_gbk_signature(a, out, seq); break;
+    case USER: write_gbk_misc(a, out, seq, "     USER            "); break;
     default: throw "annotation_export:GeneAnnotation::write_gbk: Uknown annotation type";
     }
 }

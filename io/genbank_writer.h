@@ -20,8 +20,9 @@ void write_genbank(const GenomeRecord& rec, std::ostream& out, const std::list<i
 void write_gbk(const GeneAnnotation& annotation, std::ostream& out, const DNA3Seq& seq);
 
 // The annotation's location, 1-based: a range, a join of its pieces, inside
-// complement() on the complement strand.
-void write_gbk_location(const GeneAnnotation& annotation, std::ostream& out);
+// complement() on the complement strand. A range past the end of a sequence
+// of the given length is written through the origin instead.
+void write_gbk_location(const GeneAnnotation& annotation, std::ostream& out, uint32_t length);
 
 // One qualifier line "/key=value" after the 21-column indent, the value
 // quoted when quote is not 0 (inner quotes doubled). With wrap not 0 the

@@ -60,6 +60,22 @@ TEST(Accessions, TextsForTheWriter)
     EXPECT_EQ(first_gi(embl), 0);
 }
 
+TEST(Accessions, LongAccessionIsWrittenWhole)
+{
+    // Found by fuzzing: the toolkit's own printing overflowed here.
+    const std::string accession = "U0" + std::string(150, 'A');
+    const SeqIdChain ids = write_accession(SeqIdChain(), accession + ".2");
+    ASSERT_TRUE(ids);
+    EXPECT_EQ(genbank_accession(ids, true), accession + ".2");
+    EXPECT_EQ(genbank_accession(ids, false), accession);
+}
+
+TEST(Accessions, NameWithoutAccession)
+{
+    const SeqIdChain ids = write_accession(SeqIdChain(), "gb||LOCUSNAME");
+    EXPECT_EQ(genbank_accession(ids, true), "LOCUSNAME");
+}
+
 TEST(Accessions, GiNumbersReadLikeAtoi)
 {
     EXPECT_EQ(gi_number("GI:123abc", 3), 123);

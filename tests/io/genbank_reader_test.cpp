@@ -515,7 +515,7 @@ TEST(LoadGBK, SequenceRunningIntoTheNextEntry)
 
 TEST(LoadGBK, AnnotationsOutsideTheSequenceAreRefused)
 {
-    for (const char* location : {"1..5", "0..2", "join(1..2,4..9)", "X00001:1..2"}) {
+    for (const char* location : {"1..5", "5..6", "0..2", "join(1..2,4..9)", "X00001:1..2"}) {
         GenomeRecord rec;
         FilePosition pos = 0;
         const std::string text = "LOCUS       X\nFEATURES             Location/Qualifiers\n"
@@ -523,6 +523,17 @@ TEST(LoadGBK, AnnotationsOutsideTheSequenceAreRefused)
         const std::string message = thrown_by([&] { read_genbank_text(rec, text, pos); });
         EXPECT_FALSE(message.empty()) << location;
     }
+}
+
+TEST(LoadGBK, RangeRunningOnPastTheEndFoldsThroughTheOrigin)
+{
+    Loaded r;
+    load(r, "LOCUS       X\nFEATURES             Location/Qualifiers\n"
+            "     misc_feature    3..6\n" + genbank_origin("acgt"));
+    ASSERT_EQ(r.result, 1);
+    const GeneAnnotation* misc = feature_at(r.rec, 2, MISC);
+    ASSERT_TRUE(misc);
+    EXPECT_EQ(misc->gene_stop, 1u);
 }
 
 TEST(LoadGBK, UnopenableFile)

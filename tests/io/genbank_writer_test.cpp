@@ -174,13 +174,14 @@ TEST(WriteGenbank, Locations)
     const Case cases[] = {
         {annotation(CDS, 122, 455), "123..456"},
         {annotation(CDS, 4000, 199), "4001..200"},
+        {annotation(INTERGENIC, 4400, 4599), "4401..100"},
         {annotation(MISC, 4, 9, 1), "complement(5..10)"},
         {joined, "complement(join(100..200,300..400))"},
         {single, "5..10"},
     };
     for (const Case& c : cases) {
         std::ostringstream out;
-        write_gbk_location(c.a, out);
+        write_gbk_location(c.a, out, 4500);
         EXPECT_EQ(out.str(), c.text);
     }
 }
@@ -220,8 +221,9 @@ TEST(WriteGenbank, WordWrapKeepsLinesWithin57Columns)
         const std::string text = lines[i].substr(21);
         EXPECT_LE(text.size(), 57u);
         // No line could have taken the next line's first word.
-        if (i + 1 < lines.size())
+        if (i + 1 < lines.size()) {
             EXPECT_GT(text.size() + 1 + split_words(lines[i + 1])[0].size(), 57u);
+        }
         joined += (i ? " " : "") + text;
     }
     EXPECT_EQ(joined, "/product=\"" + product + "\"");
@@ -284,7 +286,25 @@ TEST(WriteGenbank, EveryKindOfAnnotationReadsBack)
                                + std::string(70, 'z');
     const std::string text = expect_genbank_round_trip(rec);
     // Nothing written is longer than a wrapped line, but for the long words.
-    for (const std::string& line : lines_of(text))
-        if (line.find("zzzz") == std::string::npos && line.find("nnnn") == std::string::npos)
-            EXPECT_LE(line.size(), 79u) << line;
+    for (const std::string& line : lines_of(text)) {
+        const bool long_word = line.find("zzzz") != std::string::npos || line.find("nnnn") != std::string::npos;
+        EXPECT_TRUE(long_word || line.size() <= 79u) << line;
+    }
+}
+
+TEST(WriteGenbank, SpaceBeforeTheOriginIsWrittenThroughIt)
+{
+    // The layout stores the space from the last annotation round to the
+    // first with a stop past the end of the sequence.
+    GenomeRecord rec;
+    rec.seq = DNA3Seq(std::string(100, 'a'));
+    rec.annotations.push_back(annotation(MISC, 10, 20));
+    rec.compute_gene_depth(1);
+    const std::string text = written(rec, {MISC, INTERGENIC});
+    EXPECT_NE(text.find("     misc_feature    22..10\n"), std::string::npos);
+    GenomeRecord back;
+    FilePosition pos = 0;
+    EXPECT_EQ(read_genbank_text(back, text, pos), 1);
+    ASSERT_TRUE(feature_at(back, 21, MISC));
+    EXPECT_EQ(feature_at(back, 21, MISC)->gene_stop, 9u);
 }
