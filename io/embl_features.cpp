@@ -55,13 +55,12 @@ public:
         if (code[0] != 'F' && (code.size() < 2 || code[1] != 'T'))
             throw "Premature end of file or blank line encountered";
         read_field(in, columns, KEY_COLUMNS);
-        const std::string key = upper_case(trim_left(columns));
-        if (key.empty()) {
+        if (is_blank(columns)) {
             if (skipping)
                 skip_rest_of_line();
             return FEATURE_NONE;
         }
-        return classify_feature_key(key, false);
+        return classify_feature_key(upper_case(trim_left(columns)), false);
     }
 
     void skip_rest_of_line()
@@ -76,34 +75,35 @@ public:
         const FeatureKey key = next_key(false);
         if (key != FEATURE_NONE)
             return key;
-        read_qualifier_line();
+        read_qualifier_line(line);
         if (!read_qualifier(line, name, value, [this] { return continuation(); }))
             throw ":parse_field: Unable to find key start";
         return FEATURE_NONE;
     }
 
 private:
-    void read_qualifier_line()
+    void read_qualifier_line(std::string& into)
     {
-        read_line(in, line);
-        if (trim_right(line).size() > QUALIFIER_LINE_LIMIT)
+        read_line(in, into);
+        if (trim_right(into).size() > QUALIFIER_LINE_LIMIT)
             throw ":parse_field: Line too long";
     }
 
-    std::string continuation()
+    std::string_view continuation()
     {
         const bool read = read_field(in, code, CODE_COLUMNS);
         if (read)
-            read_qualifier_line();
-        if (!read || trim_left(line).empty())
+            read_qualifier_line(continued);
+        if (!read || is_blank(continued))
             throw "Unexpected blank line or end of file encountered!";
-        return line;
+        return continued;
     }
 
     std::istream& in;
     std::string code;
     std::string columns;
     std::string line;
+    std::string continued;   // apart from line, which the qualifier being read still holds
 };
 
 const QualifierDialect EmblFeatureLines::dialect = {false, write_accession_EMBL, swiss_prot_of_db_xref};

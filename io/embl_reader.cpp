@@ -148,10 +148,10 @@ private:
         if (length > bytes_left(in) || length > MAX_SEQUENCE_LENGTH)
             throw "Did not read enough bases!";
         rec.seq = DNA3Seq(unsigned(length), BASE_PAD);
-        BaseTally tally;
-        if (!scan_bases(in, &rec.seq, tally, NEXT_ENTRY))
+        uint64_t bases = 0;
+        if (!scan_bases(in, rec.seq, bases, NEXT_ENTRY))
             throw ":read_sequence: Could not find end-of-sequence terminator!";
-        if (tally.total() != length)
+        if (bases != length)
             throw "Did not read enough bases!";
     }
 

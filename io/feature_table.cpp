@@ -1,5 +1,7 @@
 #include "feature_table.h"
 
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "custom_color.h"
@@ -24,7 +26,7 @@ void set_info(Feature& f, InfoSlot slot, const std::string& value)
 }
 
 struct QualifierRule {
-    const char* name;
+    std::string_view name;
     unsigned keys;   // the features that read it
     void (*apply)(Feature&, const std::string&);
 };
@@ -84,27 +86,31 @@ FeatureKey classify_feature_key(const std::string& field, bool user_key)
     return FEATURE_MISC;
 }
 
-Feature::Feature(FeatureKey feature_key, bool follows_gene, const QualifierDialect& format)
-    : key(feature_key), after_gene(follows_gene), dialect(format), target(&own)
+Feature::Feature(FeatureKey feature_key, bool follows_gene, const QualifierDialect& format, AnnotationList& list)
+    : key(feature_key), after_gene(follows_gene), dialect(format), annotations(list)
 {
-    own.type = annotation_type(key);
+    annotations.emplace_back();
+    target = &annotations.back();
+    target->type = annotation_type(key);
 }
 
-void Feature::read_location(std::istream& in, AnnotationList& annotations)
+void Feature::read_location(std::istream& in)
 {
     std::pair<uint32_t, uint32_t> range;
-    own.strand = read_range(in, range, own.segments);
-    own.gene_start = range.first;
-    own.gene_stop = range.second;
+    target->strand = read_range(in, range, target->segments);
+    target->gene_start = range.first;
+    target->gene_stop = range.second;
     const bool mergeable = key == FEATURE_CDS || key == FEATURE_RNA || key == FEATURE_TRNA;
-    if (!after_gene || !mergeable || annotations.empty())
+    if (!after_gene || !mergeable || annotations.size() < 2)
         return;
-    GeneAnnotation& gene = annotations.back();
-    if (gene.gene_start != own.gene_start || gene.gene_stop != own.gene_stop)
+    GeneAnnotation& gene = *std::prev(annotations.end(), 2);
+    if (gene.gene_start != target->gene_start || gene.gene_stop != target->gene_stop)
         return;
+    const int type = target->type;
+    annotations.pop_back();
     target = &gene;
     if (key != FEATURE_CDS)
-        gene.type = own.type;
+        gene.type = type;
 }
 
 void Feature::apply(const std::string& name, const std::string& value)
@@ -115,17 +121,15 @@ void Feature::apply(const std::string& name, const std::string& value)
         return;
     }
     for (const QualifierRule& rule : RULES) {
-        if (name == rule.name && (rule.keys & bit(key))) {
+        if ((rule.keys & bit(key)) && name == rule.name) {
             rule.apply(*this, value);
             return;
         }
     }
 }
 
-void Feature::finish(AnnotationList& annotations)
+void Feature::finish()
 {
     if (ids)
         target->ids = ids;
-    if (target == &own)
-        annotations.push_back(own);
 }

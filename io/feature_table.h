@@ -35,22 +35,22 @@ struct QualifierDialect {
     SeqIdChain (*db_xref)(SeqIdChain, const std::string&);      // a CDS's /db_xref
 };
 
-// One feature being read: its annotation, or the gene annotation it merges
-// into, and the identifiers its qualifiers name.
+// One feature being read: its annotation, made at the end of the list, or
+// the gene annotation it merged into, and the identifiers its qualifiers
+// name.
 struct Feature {
-    Feature(FeatureKey key, bool after_gene, const QualifierDialect& dialect);
+    Feature(FeatureKey key, bool after_gene, const QualifierDialect& dialect, AnnotationList& annotations);
 
     // Reads the location that starts at the stream's position; a feature
     // right after a gene with the same first and last base merges into it.
-    void read_location(std::istream& in, AnnotationList& annotations);
+    void read_location(std::istream& in);
     void apply(const std::string& name, const std::string& value);
-    // Appends the feature's annotation unless it merged.
-    void finish(AnnotationList& annotations);
+    void finish();
 
     FeatureKey key;
     bool after_gene;
     const QualifierDialect& dialect;
-    GeneAnnotation own;
+    AnnotationList& annotations;
     GeneAnnotation* target;
     SeqIdChain ids;
 };
@@ -68,6 +68,7 @@ template <class Lines> void read_feature_table(Lines& lines, AnnotationList& ann
 {
     FeatureKey previous = FEATURE_NONE;
     FeatureKey key = lines.next_key(true);
+    std::string name, value;
     while (key != FEATURE_END) {
         FeatureKey next;
         if (key == FEATURE_SOURCE) {
@@ -76,12 +77,11 @@ template <class Lines> void read_feature_table(Lines& lines, AnnotationList& ann
         } else if (key == FEATURE_NONE) {
             next = lines.next_key(true);
         } else {
-            Feature feature(key, previous == FEATURE_GENE, Lines::dialect);
-            feature.read_location(lines.stream(), annotations);
-            std::string name, value;
+            Feature feature(key, previous == FEATURE_GENE, Lines::dialect, annotations);
+            feature.read_location(lines.stream());
             while ((next = lines.next_qualifier(name, value)) == FEATURE_NONE)
                 feature.apply(name, value);
-            feature.finish(annotations);
+            feature.finish();
         }
         previous = key;
         key = next;

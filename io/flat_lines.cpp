@@ -53,6 +53,11 @@ bool begins_with(const std::string& text, const char* word)
     return text.compare(0, std::char_traits<char>::length(word), word) == 0;
 }
 
+bool is_blank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return is_white(c); });
+}
+
 std::string trim_left(const std::string& text)
 {
     size_t i = 0;

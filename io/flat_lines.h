@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline bool is_white(char c)
@@ -31,6 +32,8 @@ void unread(std::istream& in, const std::string& field);
 uint64_t bytes_left(std::istream& in);
 
 bool begins_with(const std::string& text, const char* word);
+// Nothing but white space (or nothing at all).
+bool is_blank(std::string_view text);
 std::string trim_left(const std::string& text);
 std::string trim_right(const std::string& text);
 std::string upper_case(std::string text);

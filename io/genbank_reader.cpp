@@ -133,25 +133,25 @@ private:
             throw line_error(":read_sequence: Line too long");
         uint64_t length = stated_length;
         if (length == 0)
-            length = count_bases();
+            length = size_sequence();
         else if (length > bytes_left(in) || length > MAX_SEQUENCE_LENGTH)
             throw line_error("Did not read enough bases");
         ++line_count;
         rec.seq = DNA3Seq(unsigned(length), BASE_PAD);
-        BaseTally tally;
-        if (!scan_bases(in, &rec.seq, tally, NEXT_ENTRY))
+        uint64_t bases = 0;
+        if (!scan_bases(in, rec.seq, bases, NEXT_ENTRY))
             throw line_error(":read_sequence: Could not find end-of-sequence terminator");
-        if (tally.total() != length)
+        if (bases != length)
             throw line_error("Did not read enough bases");
     }
 
     // Without a BASE COUNT line the section is read twice: once to size the
     // sequence and find its composition, once to pack it.
-    uint64_t count_bases()
+    uint64_t size_sequence()
     {
         const std::streampos start = in.tellg();
         BaseTally tally;
-        if (!scan_bases(in, nullptr, tally, NEXT_ENTRY))
+        if (!count_bases(in, tally, NEXT_ENTRY))
             throw line_error(":count_bases: Could not find end-of-sequence terminator");
         set_composition(rec, composition_of(tally));
         in.clear();
