@@ -82,7 +82,7 @@ public:
             } else if (code == "SV") {
                 read_accession(false);
             } else if (code == "OS") {
-                read_organism();
+                rec.taxa[TAXON_ORGANISM] = join_words(split_words(rest_of_line()));
             } else if (code == "FH" || code == "FT") {
                 if (code == "FH")
                     rest_of_line();
@@ -123,14 +123,6 @@ private:
             word.pop_back();
         if (!word.empty())
             rec.ids = write_accession_EMBL(std::move(rec.ids), word);
-    }
-
-    void read_organism()
-    {
-        std::string organism;
-        for (const std::string& w : split_words(rest_of_line()))
-            organism += (organism.empty() ? "" : " ") + w;
-        rec.taxa[TAXON_ORGANISM] = organism;
     }
 
     void read_sequence()

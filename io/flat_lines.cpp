@@ -106,6 +106,14 @@ std::vector<std::string> split_words(const std::string& text)
     return words;
 }
 
+std::string join_words(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (const std::string& w : words)
+        text += (text.empty() ? "" : " ") + w;
+    return text;
+}
+
 uint64_t read_number(const char*& p, const char* end)
 {
     const uint64_t most = std::numeric_limits<uint64_t>::max();

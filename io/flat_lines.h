@@ -39,6 +39,7 @@ std::string trim_right(const std::string& text);
 std::string upper_case(std::string text);
 std::string lower_case(std::string text);
 std::vector<std::string> split_words(const std::string& text);
+std::string join_words(const std::vector<std::string>& words);
 
 // The number whose digits start at p, which moves past them; a number too
 // large for 64 bits stays at the largest value instead of wrapping.

@@ -23,14 +23,6 @@ const size_t ORIGIN_LIMIT = 2045;
 // terminator: the next entry has begun.
 const char* const NEXT_ENTRY = "LOCUS";
 
-std::string join_words(const std::vector<std::string>& words)
-{
-    std::string text;
-    for (const std::string& w : words)
-        text += (text.empty() ? "" : " ") + w;
-    return text;
-}
-
 Composition composition_of(const BaseTally& tally)
 {
     return Composition{tally.code[BASE_A], tally.code[BASE_C], tally.code[BASE_G], tally.code[BASE_T],
