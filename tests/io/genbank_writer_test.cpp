@@ -292,6 +292,72 @@ TEST(WriteGenbank, EveryKindOfAnnotationReadsBack)
     }
 }
 
+TEST(WriteGenbank, WhatEachTypeComesBackAs)
+{
+    GenomeRecord rec;
+    rec.seq = DNA3Seq(std::string(200, 'a'));
+    rec.taxa[TAXON_MOLECULE] = "genomic";
+    GeneAnnotation gene = annotation(GENE, 0, 29);
+    gene.segments = {{0, 9}, {20, 29}};
+    gene.info[INFO_GENE] = "g1";
+    gene.info[INFO_PRODUCT] = "p1";
+    rec.annotations.push_back(gene);
+    GeneAnnotation cds = annotation(CDS, 40, 49);
+    cds.info[INFO_PRODUCT] = "p2";
+    rec.annotations.push_back(cds);
+    rec.annotations.push_back(annotation(CDS, 50, 59));
+    GeneAnnotation pseudo = annotation(PSEUDO_GENE, 60, 69);
+    pseudo.info[INFO_GENE] = "g3";
+    rec.annotations.push_back(pseudo);
+    GeneAnnotation trna = annotation(TRNA, 60, 69);
+    trna.info[INFO_LOCUS_TAG] = "t3";
+    rec.annotations.push_back(trna);
+    GeneAnnotation misc = annotation(MISC, 80, 89);
+    misc.info[INFO_GENE] = "lost";
+    misc.info[INFO_NOTE] = "n";
+    misc.info[INFO_PRODUCT] = "p";
+    rec.annotations.push_back(misc);
+    GeneAnnotation primer = annotation(PCR_PRIMER, 90, 99);
+    primer.info[INFO_TM] = "60";
+    rec.annotations.push_back(primer);
+    GeneAnnotation user = annotation(USER, 100, 109);
+    user.info[INFO_GENE] = "u";
+    user.info[INFO_LOCUS_TAG] = "l";
+    user.info[INFO_NOTE] = "n";
+    user.info[INFO_PRODUCT] = "p";
+    rec.annotations.push_back(user);
+
+    GenomeRecord back;
+    FilePosition pos = 0;
+    ASSERT_EQ(read_genbank_text(back, written(rec, {GENE, CDS, PSEUDO_GENE, TRNA, MISC, PCR_PRIMER, USER}), pos), 1);
+    EXPECT_EQ(back.taxa[TAXON_MOLECULE], "Unknown");
+    // The gene and its CDS merge, the pieces left behind.
+    const GeneAnnotation* g = feature_at(back, 0, GENE);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->info[INFO_PRODUCT], "p1");
+    EXPECT_TRUE(g->segments.empty());
+    // A CDS with a product and no gene before it comes back as its gene.
+    EXPECT_TRUE(feature_at(back, 40, GENE));
+    EXPECT_TRUE(feature_at(back, 50, CDS));
+    // The tRNA right after the pseudo gene of its range merges into it.
+    const GeneAnnotation* t = feature_at(back, 60, TRNA);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->info[INFO_GENE], "g3");
+    EXPECT_EQ(t->info[INFO_LOCUS_TAG], "t3");
+    EXPECT_FALSE(feature_at(back, 60, PSEUDO_GENE));
+    const GeneAnnotation* m = feature_at(back, 80, MISC);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->info[INFO_GENE], "");
+    EXPECT_EQ(m->info[INFO_NOTE], "n");
+    EXPECT_EQ(m->info[INFO_PRODUCT], "p");
+    const GeneAnnotation* p = feature_at(back, 90, MISC);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->info[INFO_TM], "");
+    const GeneAnnotation* u = feature_at(back, 100, USER);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->info, user.info);
+}
+
 TEST(WriteGenbank, SpaceBeforeTheOriginIsWrittenThroughIt)
 {
     // The layout stores the space from the last annotation round to the
