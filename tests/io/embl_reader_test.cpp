@@ -4,7 +4,6 @@
 
 #include "embl_reader.h"
 #include "flat_file_fixtures.h"
-#include "status_text.h"
 #include "temp_file.h"
 
 namespace {
@@ -223,15 +222,8 @@ TEST(LoadEMBL, ClassicMacLineEnds)
 
 TEST(LoadEMBL, WritesItsStatusLine)
 {
-    std::string shown;
-    set_status_title_sink([&](const std::string& title) {
-        if (shown.empty())
-            shown = title;
-    });
     Loaded r;
-    load(r, RECORD);
-    set_status_title_sink(nullptr);
-    EXPECT_EQ(shown, "Parsing EMBL records ...");
+    EXPECT_EQ(first_status_line([&] { load(r, RECORD); }), "Parsing EMBL records ...");
 }
 
 TEST(LoadEMBL, ReadsFilesByPath)

@@ -11,6 +11,7 @@
 #include "custom_color.h"
 #include "genbank_reader.h"
 #include "genbank_writer.h"
+#include "status_text.h"
 
 int read_genbank_text(GenomeRecord& rec, const std::string& text, FilePosition& pos)
 {
@@ -73,6 +74,18 @@ std::string embl_sequence(const std::string& bases)
     }
     text << "//\n";
     return text.str();
+}
+
+std::string first_status_line(const std::function<void()>& call)
+{
+    std::string shown;
+    set_status_title_sink([&](const std::string& title) {
+        if (shown.empty())
+            shown = title;
+    });
+    call();
+    set_status_title_sink(nullptr);
+    return shown;
 }
 
 std::string thrown_by(const std::function<void()>& call)

@@ -38,6 +38,9 @@ std::string embl_sequence(const std::string& bases);
 // colour. Returns the text written.
 std::string expect_genbank_round_trip(const GenomeRecord& original);
 
+// The first status line that the call shows.
+std::string first_status_line(const std::function<void()>& call);
+
 // The message text that the call throws; the empty text when it throws none.
 std::string thrown_by(const std::function<void()>& call);
 

@@ -6,7 +6,6 @@
 #include "flat_lines.h"
 #include "genbank_reader.h"
 #include "location_text.h"
-#include "status_text.h"
 #include "temp_file.h"
 
 namespace {
@@ -417,15 +416,8 @@ TEST(LoadGBK, LineCountRunsOnThroughTheEntriesOfAFile)
 
 TEST(LoadGBK, WritesItsStatusLine)
 {
-    std::string shown;
-    set_status_title_sink([&](const std::string& title) {
-        if (shown.empty())
-            shown = title;
-    });
     Loaded r;
-    load(r, RECORD);
-    set_status_title_sink(nullptr);
-    EXPECT_EQ(shown, "Parsing genbank records ...");
+    EXPECT_EQ(first_status_line([&] { load(r, RECORD); }), "Parsing genbank records ...");
 }
 
 TEST(LoadGBK, ReadsFilesByPath)
