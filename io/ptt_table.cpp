@@ -1,14 +1,10 @@
 #include "ptt_table.h"
 
 #include <algorithm>
-#include <climits>
 #include <fstream>
 #include <ostream>
 
-#include <ncbi.h>
-#include <objloc.h>
-#include <sequtil.h>
-
+#include "accession.h"
 #include "export_types.h"
 #include "flat_lines.h"
 #include "location_text.h"
@@ -21,22 +17,6 @@ const char* const COLUMN_HEADER = "Location\tStrand\tLength\tPID\tGene\tSynonym\
 bool is_digit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-SeqIdChain gi_chain(long gi)
-{
-    SeqIdChain chain(ValNodeNew(nullptr));
-    chain.get()->choice = SEQID_GI;
-    chain.get()->data.intvalue = gi;
-    return chain;
-}
-
-long first_gi(const SeqIdChain& chain)
-{
-    for (valnode* id = chain.get(); id; id = id->next)
-        if (id->choice == SEQID_GI)
-            return long(id->data.intvalue);
-    return 0;
 }
 
 // Walks a table line column by column. Each step is told the message for a
@@ -140,9 +120,7 @@ int read_named_columns(LineCursor& cursor, GeneAnnotation& annotation)
     int type = USER;
     const std::string pid = cursor.token("PTT: Truncated record no pid");
     if (pid[0] != '-') {
-        const char* digits = pid.c_str();
-        const uint64_t gi = read_number(digits, digits + pid.size());
-        annotation.ids = gi_chain(long(std::min<uint64_t>(gi, LONG_MAX)));
+        annotation.ids = write_accession_GI(SeqIdChain(), gi_number(pid, 0));
         type = CDS;
     }
     cursor.skip_white_or("PTT: Truncated record after pid");

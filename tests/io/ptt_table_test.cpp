@@ -1,18 +1,14 @@
 #include <gtest/gtest.h>
 
-// The toolkit's headers make Message a macro, which the test framework's
-// assertions would pick up.
-#include <ncbi.h>
-#include <objloc.h>
-#undef Message
-
 #include <fstream>
 #include <list>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "accession.h"
 #include "corpus.h"
+#include "flat_file_fixtures.h"
 #include "location_text.h"
 #include "ptt_table.h"
 #include "record_fixtures.h"
@@ -21,15 +17,6 @@
 namespace {
 
 const std::string HEADER = "Location\tStrand\tLength\tPID\tGene\tSynonym\tCode\tCOG\tProduct\n";
-
-// The first GI identifier; -1 when there is none.
-long gi_of(const GeneAnnotation& a)
-{
-    for (const valnode* id = a.ids.get(); id; id = id->next)
-        if (id->choice == SEQID_GI)
-            return long(id->data.intvalue);
-    return -1;
-}
 
 std::string message_of(const std::string& line)
 {
@@ -76,7 +63,7 @@ struct Row {
     std::string gene, synonym, code, cog, product;
 
     explicit Row(const GeneAnnotation& a)
-        : start(a.gene_start), stop(a.gene_stop), strand(a.strand), type(a.type), gi(gi_of(a)),
+        : start(a.gene_start), stop(a.gene_stop), strand(a.strand), type(a.type), gi(first_gi(a.ids)),
           gene(a.info[INFO_GENE]), synonym(a.info[INFO_LOCUS_TAG]), code(a.info[INFO_COG_CODE]),
           cog(a.info[INFO_COG_ID]), product(a.info[INFO_PRODUCT])
     {
@@ -179,18 +166,17 @@ TEST(ParsePttRecord, ColumnsIntoTheAnnotation)
         std::string line;
         uint32_t start, stop;
         int strand, type;
-        long gi;
-        const char *gene, *synonym, *code, *cog, *product;
+        const char *ids, *gene, *synonym, *code, *cog, *product;
     } cases[] = {
         {"190..255\t+\t21\t16127995\tthrL\tb0001\t-\t-\tthr operon leader peptide", 189, 254, 0, CDS,
-         16127995, "thrL", "b0001", "", "", "thr operon leader peptide"},
-        {"  300 .. 100  -  67  -  -  LB004  K  COG0685E  hypothetical  protein \r", 299, 99, 1, GENE, -1,
+         "gi|16127995", "thrL", "b0001", "", "", "thr operon leader peptide"},
+        {"  300 .. 100  -  67  -  -  LB004  K  COG0685E  hypothetical  protein \r", 299, 99, 1, GENE, "",
          "", "LB004", "K", "COG0685E", "hypothetical  protein \r"},
-        {"1..3\t+\t1\t-\tmetF\t-\t-\t-\t-", 0, 2, 0, CDS, -1, "metF", "", "", "", "-"},
-        {"1..3\t+\t1\t-\t-\t-\t-\t-\tx", 0, 2, 0, USER, -1, "", "", "", "", "x"},
-        {"1..3\t-strand\t1\t123abc\t-\t-\t-\t-\tx", 0, 2, 1, CDS, 123, "", "", "", "", "x"},
-        {"1..3\t+\t1\tabc\t-\tsyn\t-\t-\tx", 0, 2, 0, CDS, 0, "", "syn", "", "", "x"},
-        {"4294967296..4294967296\t+\t1\t-\t-\t-\t-\t-\tx", 4294967295u, 4294967295u, 0, USER, -1, "", "",
+        {"1..3\t+\t1\t-\tmetF\t-\t-\t-\t-", 0, 2, 0, CDS, "", "metF", "", "", "", "-"},
+        {"1..3\t+\t1\t-\t-\t-\t-\t-\tx", 0, 2, 0, USER, "", "", "", "", "", "x"},
+        {"1..3\t-strand\t1\t123abc\t-\t-\t-\t-\tx", 0, 2, 1, CDS, "gi|123", "", "", "", "", "x"},
+        {"1..3\t+\t1\tabc\t-\tsyn\t-\t-\tx", 0, 2, 0, CDS, "gi|0", "", "syn", "", "", "x"},
+        {"4294967296..4294967296\t+\t1\t-\t-\t-\t-\t-\tx", 4294967295u, 4294967295u, 0, USER, "", "", "",
          "", "", "x"},
     };
     for (const Case& c : cases) {
@@ -203,8 +189,7 @@ TEST(ParsePttRecord, ColumnsIntoTheAnnotation)
         EXPECT_EQ(a.gene_stop, c.stop) << c.line;
         EXPECT_EQ(a.strand, c.strand) << c.line;
         EXPECT_EQ(a.type, c.type) << c.line;
-        EXPECT_EQ(gi_of(a), c.gi) << c.line;
-        EXPECT_EQ(a.ids && a.ids.get()->next, false) << c.line;
+        EXPECT_EQ(ids_text(a.ids), c.ids) << c.line;
         EXPECT_EQ(a.info[INFO_GENE], c.gene) << c.line;
         EXPECT_EQ(a.info[INFO_LOCUS_TAG], c.synonym) << c.line;
         EXPECT_EQ(a.info[INFO_COG_CODE], c.code) << c.line;
