@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "annotation.h"
-#include "corpus_genome.h"
+#include "ecoli_record.h"
 #include "pcr_primer.h"
 #include "primer_design.h"
 
@@ -10,14 +10,14 @@
 // self-dimer Tm below 40 C in 0.2 M Na+ at 1e-7 M strands.
 static void BM_DesignPrimersEcoli(benchmark::State& state)
 {
-    const OriginGenome& genome = ecoli_k12();
-    if (genome.bases.empty()) {
+    const GenomeRecord* genome = ecoli_k12();
+    if (!genome) {
         state.SkipWithError("the shared corpus folder is absent; skipped");
         return;
     }
     GenomeRecord rec;
-    rec.seq = DNA3Seq(genome.bases);
-    rec.circular = genome.circular;
+    rec.seq = genome->seq;
+    rec.circular = genome->circular;
     const int32_t rules = POLY_3_GC | MULTI_5_GC | NO_POLY_RUNS | GC_CONTENT | NO_3_T;
     for (auto _ : state) {
         rec.annotations.clear();

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "corpus.h"
-#include "genbank_origin.h"
+#include "corpus_genome.h"
 #include "nuc_cruc.h"
 #include "pcr_primer.h"
 #include "pending_primer.h"
@@ -186,11 +186,11 @@ TEST(PrimerDesign, AgreesWithWindowsTakenAfreshOnRealGenomes)
     s.gc_max = 0.6f;
     s.min_tm = 55;
     s.max_dimer_tm = 40;
-    for (const char* file : {"genomes/mgc_NC_004829_Mgallisepticum_Rlow.gbff",
-                             "genomes/pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz"}) {
-        const std::string bases = read_origin(corpus_file(file)).bases;
-        if (bases.empty())
+    for (const std::string& file : corpus_genome_files()) {
+        const std::list<GenomeRecord> records = read_corpus_genomes(file);
+        if (records.empty())
             GTEST_SKIP() << file << " is absent; skipped";
+        const std::string bases = records.front().seq.to_string();
         const std::string text = bases.substr(bases.size() / 3, 40000);
         const std::vector<Primer> primers = designed(text, s);
         EXPECT_GT(primers.size(), 10u) << file;
