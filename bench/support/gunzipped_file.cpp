@@ -7,6 +7,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "corpus.h"
+
 namespace {
 
 bool is_file(const std::string& path)
@@ -46,22 +48,14 @@ std::string unpack(const std::string& source)
 
 } // namespace
 
-std::string bench_corpus_dir()
-{
-    struct stat info;
-    const char* override_dir = std::getenv("ORRELIN_CORPUS");
-    const std::string dir = override_dir ? override_dir : ORRELIN_CORPUS_DIR;
-    return stat(dir.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? dir : std::string();
-}
-
 std::string gunzipped_corpus_file(const std::string& relative)
 {
     static Unpacked unpacked;
     auto known = unpacked.paths.find(relative);
     if (known != unpacked.paths.end())
         return known->second;
-    const std::string source = bench_corpus_dir() + "/" + relative;
-    if (bench_corpus_dir().empty() || !is_file(source))
+    const std::string source = corpus_file(relative);
+    if (corpus_dir().empty() || !is_file(source))
         return std::string();
     const std::string target = unpack(source);
     if (!target.empty())

@@ -2,13 +2,9 @@
 #define ORRELIN_BENCH_GUNZIPPED_FILE_H
 
 // Corpus files kept gzip-compressed, unpacked once into a temporary file for
-// the benchmarks that read them.
+// the benchmarks that hand a reader a path.
 
 #include <string>
-
-// The corpus folder beside the project (ORRELIN_CORPUS in the environment
-// names another), or the empty text when it is absent.
-std::string bench_corpus_dir();
 
 // A temporary copy of the gunzipped corpus file, made on the first call and
 // removed at exit; the empty text when the corpus or the file is missing.
