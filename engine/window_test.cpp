@@ -1,0 +1,47 @@
+#include "window_test.h"
+
+#include "search_engines.h"
+
+namespace {
+
+// The oligo as it reads on the top strand where it binds.
+std::vector<unsigned char> top_strand(const std::vector<unsigned char>& oligo, FeedDirection feed)
+{
+    return feed == FEED_FORWARD ? oligo : reverse_complement_codes(oligo);
+}
+
+} // namespace
+
+WindowTest::WindowTest(NucCruc& engine, const std::vector<unsigned char>& oligo,
+                       FeedDirection feed, OligoEnd tested, uint32_t n_exact, float tm_min)
+    : engine_(engine), n_(uint32_t(oligo.size())), feed_(feed), tested_(tested),
+      n_exact_(n_exact), tm_min_(tm_min),
+      end_on_right_((feed == FEED_FORWARD) == (tested == END_3)),
+      kmer_(end_on_right_ ? trailing_kmer(top_strand(oligo, feed), n_exact)
+                          : leading_kmer(top_strand(oligo, feed), n_exact)),
+      bound_(engine, oligo, feed, tm_min)
+{
+}
+
+bool WindowTest::passes(const ScanCodes& codes, const WindowSlide& slide, const GenomeScan& scan,
+                        int64_t end, WindowPass& pass) const
+{
+    const int64_t start = end - n_ + 1;
+    const bool bases_only = scan.within(start, end);
+    const int64_t kmer_end = end_on_right_ ? end : start + int64_t(kmer_.k) - 1;
+    if (!slide.may_meet(kmer_, kmer_end, bases_only))
+        return false;
+    if (bases_only && !bound_.may_reach(slide.recent()))
+        return false;
+    return passes(codes.from(start), pass);
+}
+
+bool WindowTest::passes(const unsigned char* codes, WindowPass& pass) const
+{
+    load_window(engine_, codes, n_, feed_);
+    pass.exact_run = tested_ == END_3 ? engine_.exact_run_3() : engine_.exact_run_5();
+    if (pass.exact_run < n_exact_)
+        return false;
+    pass.tm = engine_.Tm_reference();
+    return warm_enough(pass.tm, tm_min_);
+}

@@ -1,0 +1,72 @@
+#ifndef ORRELIN_ENGINE_WINDOW_TEST_H
+#define ORRELIN_ENGINE_WINDOW_TEST_H
+
+// The test of one oligo's genome windows on the fast way of the searches:
+// a window passes when the run of matched pairs at the oligo's tested end
+// reaches n_exact and its Tm reaches tm_min, exactly as on the plain way.
+// Two cheap tests come first and settle almost every window: the bases at
+// the tested end against the oligo's, then a bound on the Tm; what is left
+// goes onto the engine's ring for the engine's own tests.
+
+#include <cstdint>
+#include <vector>
+
+#include "scan_window.h"
+#include "tm_bound.h"
+
+enum OligoEnd { END_5, END_3 };
+
+// A window that passed: its temperature and the run of matched pairs at
+// the oligo's tested end.
+struct WindowPass {
+    float tm;
+    uint32_t exact_run;
+};
+
+class WindowTest {
+public:
+    // oligo: the engine's oligo, 5' to 3'.
+    WindowTest(NucCruc& engine, const std::vector<unsigned char>& oligo, FeedDirection feed,
+               OligoEnd tested, uint32_t n_exact, float tm_min);
+
+    // The window that ends at scan position `end`, which the slide has just
+    // passed.
+    bool passes(const ScanCodes& codes, const WindowSlide& slide, const GenomeScan& scan,
+                int64_t end, WindowPass& pass) const;
+
+    // The window of n codes from `codes` on, without the cheap tests.
+    bool passes(const unsigned char* codes, WindowPass& pass) const;
+
+private:
+    NucCruc& engine_;
+    uint32_t n_;
+    FeedDirection feed_;
+    OligoEnd tested_;
+    uint32_t n_exact_;
+    float tm_min_;
+    bool end_on_right_;   // the tested end faces the window's last base
+    EndKmer kmer_;
+    TmBound bound_;
+};
+
+// Slides along the whole scan and hands each window of the two oligos that
+// passes its test to found(oligo, last base, pass), the first oligo first at
+// a position; on a circle each window start once.
+template <class Found>
+void find_passing_windows(const ScanCodes& codes, const GenomeScan& scan,
+                          const uint32_t (&length)[2], const WindowTest* const (&tests)[2],
+                          Found found)
+{
+    WindowSlide slide;
+    for (int64_t j = scan.first; j <= scan.last; ++j) {
+        slide.step(j, codes.at(j));
+        for (int k = 0; k < 2; ++k) {
+            WindowPass pass;
+            if (length[k] > 0 && slide.holds(length[k]) && j <= scan.last_window_end(length[k])
+                && tests[k]->passes(codes, slide, scan, j, pass))
+                found(k, j, pass);
+        }
+    }
+}
+
+#endif
