@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ecoli_genome.h"
+#include "ecoli_record.h"
 #include "search_match.h"
 
 const float BENCH_NA = 0.2f;

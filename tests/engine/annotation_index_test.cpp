@@ -79,7 +79,7 @@ TEST(AnnotationIndex, AgreesWithThePlainWalkOnRealGenomes)
 {
     SKIP_WITHOUT_CORPUS();
     std::mt19937 rng(5);
-    for (const std::string& path : corpus_genome_files(corpus_dir())) {
+    for (const std::string& path : corpus_genome_files()) {
         for (const GenomeRecord& rec : read_corpus_genomes(path)) {
             expect_index_agrees(rec, rng, 200);
             if (HasFailure())

@@ -136,7 +136,7 @@ TEST(PadlockSearchFastPath, AgreesWithThePlainWalkOnRealGenomes)
     // Two neighbours in the 16S gene, and a looser pair that meets often.
     const PadlockQuery queries[] = {query("GTGCCAGCAGCCGCGGTAAT", "ACGGAGGGTGCAAGCGTTAA", 5, 45),
                                     query("GCCAGCGCC", "GCGCTGGCG", 1, 0)};
-    for (const std::string& path : corpus_genome_files(corpus_dir())) {
+    for (const std::string& path : corpus_genome_files()) {
         for (const GenomeRecord& rec : read_corpus_genomes(path, 400000)) {
             for (const PadlockQuery& q : queries)
                 padlocks(rec, q);

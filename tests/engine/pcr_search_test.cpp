@@ -87,7 +87,7 @@ TEST(PcrSearchFastPath, AgreesWithThePlainWalkOnRealGenomes)
     loose.tm_min = 20;
     loose.n_exact = 2;
     loose.max_len = 2000;
-    for (const std::string& path : corpus_genome_files(corpus_dir())) {
+    for (const std::string& path : corpus_genome_files()) {
         for (const GenomeRecord& rec : read_corpus_genomes(path)) {
             for (const PcrQuery* q : {&q16s, &loose})
                 expect_fast_equals_plain(rec, *q);

@@ -100,7 +100,7 @@ TEST(ProbeSearchFastPath, AgreesWithThePlainScanOnRealGenomes)
     SKIP_WITHOUT_CORPUS();
     // A 16S probe, and a short GC-rich one that binds in many places.
     const ProbeQuery queries[] = {query("GTGCCAGCAGCCGCGGTAAT", 45), query("GCGGCGCTGGCG", 30)};
-    for (const std::string& path : corpus_genome_files(corpus_dir())) {
+    for (const std::string& path : corpus_genome_files()) {
         for (const GenomeRecord& rec : read_corpus_genomes(path, 400000)) {
             for (const ProbeQuery& q : queries)
                 probes_found(rec, q);

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <sstream>
 
+#include "corpus.h"
+
 namespace {
 
 std::string file_text(const std::string& path)
@@ -119,10 +121,9 @@ std::list<GenomeRecord> read_corpus_genomes(const std::string& path, size_t limi
     return records;
 }
 
-std::list<std::string> corpus_genome_files(const std::string& corpus_dir)
+std::list<std::string> corpus_genome_files()
 {
-    const std::string dir = corpus_dir + "/genomes/";
-    return {dir + "pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz",
-            dir + "mgc_NC_004829_Mgallisepticum_Rlow.gbff",
-            dir + "mgc_GCF_001705745.1_Mgallisepticum_K6208B_95contigs.gbff"};
+    return {corpus_file("genomes/pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz"),
+            corpus_file("genomes/mgc_NC_004829_Mgallisepticum_Rlow.gbff"),
+            corpus_file("genomes/mgc_GCF_001705745.1_Mgallisepticum_K6208B_95contigs.gbff")};
 }

@@ -17,8 +17,7 @@
 // runs out cut short with the annotations that start in what is kept.
 std::list<GenomeRecord> read_corpus_genomes(const std::string& path, size_t limit = 0);
 
-// The genomes of the corpus folder that such tests and the benchmarks run
-// on, E. coli K-12 first.
-std::list<std::string> corpus_genome_files(const std::string& corpus_dir);
+// The genomes of the shared corpus that such tests run on.
+std::list<std::string> corpus_genome_files();
 
 #endif

@@ -1,13 +1,11 @@
-#include "ecoli_genome.h"
+#include "ecoli_record.h"
 
-#include <list>
-#include <string>
-
+#include "corpus.h"
 #include "corpus_genome.h"
 
 const GenomeRecord* ecoli_k12()
 {
     static const std::list<GenomeRecord> records =
-        read_corpus_genomes(corpus_genome_files(ORRELIN_CORPUS_DIR).front());
+        read_corpus_genomes(corpus_file("genomes/pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz"));
     return records.empty() ? nullptr : &records.front();
 }
