@@ -23,19 +23,6 @@ WindowTest::WindowTest(NucCruc& engine, const std::vector<unsigned char>& oligo,
 {
 }
 
-bool WindowTest::passes(const ScanCodes& codes, const WindowSlide& slide, const GenomeScan& scan,
-                        int64_t end, WindowPass& pass) const
-{
-    const int64_t start = end - n_ + 1;
-    const bool bases_only = scan.within(start, end);
-    const int64_t kmer_end = end_on_right_ ? end : start + int64_t(kmer_.k) - 1;
-    if (!slide.may_meet(kmer_, kmer_end, bases_only))
-        return false;
-    if (bases_only && !bound_.may_reach(slide.recent()))
-        return false;
-    return passes(codes.from(start), pass);
-}
-
 bool WindowTest::passes(const unsigned char* codes, WindowPass& pass) const
 {
     load_window(engine_, codes, n_, feed_);

@@ -30,9 +30,20 @@ public:
                OligoEnd tested, uint32_t n_exact, float tm_min);
 
     // The window that ends at scan position `end`, which the slide has just
-    // passed.
+    // passed. The cheap tests run inline: they are all that almost every
+    // window of a genome meets.
     bool passes(const ScanCodes& codes, const WindowSlide& slide, const GenomeScan& scan,
-                int64_t end, WindowPass& pass) const;
+                int64_t end, WindowPass& pass) const
+    {
+        const int64_t start = end - n_ + 1;
+        const bool bases_only = scan.within(start, end);
+        const int64_t kmer_end = end_on_right_ ? end : start + int64_t(kmer_.k) - 1;
+        if (!slide.may_meet(kmer_, kmer_end, bases_only))
+            return false;
+        if (bases_only && !bound_.may_reach(slide.recent()))
+            return false;
+        return passes(codes.from(start), pass);
+    }
 
     // The window of n codes from `codes` on, without the cheap tests.
     bool passes(const unsigned char* codes, WindowPass& pass) const;
