@@ -40,7 +40,6 @@ namespace {
 EndKmer kmer_of(const std::vector<unsigned char>& top, uint32_t first, uint32_t k)
 {
     EndKmer kmer;
-    kmer.k = k;
     const uint32_t kept = k < 32 ? k : 32;
     for (uint32_t i = first + k - kept; i < first + k; ++i)
         kmer.word = (kmer.word << 2) | top[i];
@@ -48,9 +47,11 @@ EndKmer kmer_of(const std::vector<unsigned char>& top, uint32_t first, uint32_t 
     return kmer;
 }
 
+// No bases meet it.
 EndKmer no_kmer()
 {
     EndKmer kmer;
+    kmer.word = 1;
     kmer.impossible = true;
     return kmer;
 }

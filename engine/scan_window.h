@@ -36,10 +36,9 @@ private:
 // run to reach k: up to the last 32 of them as two-bit codes, the first one
 // in the highest bits.
 struct EndKmer {
-    uint32_t k = 0;
     uint64_t word = 0;
     uint64_t mask = 0;
-    bool impossible = false;   // k exceeds the oligo: no run reaches it
+    bool impossible = false;   // the k exceeds the oligo: no run reaches it
 };
 
 // top: the oligo as it reads on the top strand, 5' to 3' (the oligo itself,
@@ -68,13 +67,11 @@ public:
     // The window of n codes that ends here holds no break and lies after the
     // slide's first position.
     bool holds(uint32_t n) const { return run_ >= n; }
-    // Whether the bases ending at p, within the last 128 positions, can
-    // satisfy the k-mer; `exact` when no padding lies among them.
-    bool may_meet(const EndKmer& kmer, int64_t p, bool exact) const
+    // Whether the bases that end at p, within the last 128 positions and
+    // none of them padding, can satisfy the k-mer.
+    bool meets(const EndKmer& kmer, int64_t p) const
     {
-        if (kmer.impossible)
-            return false;
-        return !exact || (words_[p & 127] & kmer.mask) == kmer.word;
+        return (words_[p & 127] & kmer.mask) == kmer.word;
     }
 
 private:

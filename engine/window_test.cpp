@@ -15,12 +15,16 @@ std::vector<unsigned char> top_strand(const std::vector<unsigned char>& oligo, F
 WindowTest::WindowTest(NucCruc& engine, const std::vector<unsigned char>& oligo,
                        FeedDirection feed, OligoEnd tested, uint32_t n_exact, float tm_min)
     : engine_(engine), n_(uint32_t(oligo.size())), feed_(feed), tested_(tested),
-      n_exact_(n_exact), tm_min_(tm_min),
-      end_on_right_((feed == FEED_FORWARD) == (tested == END_3)),
-      kmer_(end_on_right_ ? trailing_kmer(top_strand(oligo, feed), n_exact)
-                          : leading_kmer(top_strand(oligo, feed), n_exact)),
-      bound_(engine, oligo, feed, tm_min)
+      n_exact_(n_exact), tm_min_(tm_min), bound_(engine, oligo, feed, tm_min)
 {
+    // The tested end faces the window's last base, or its first.
+    if ((feed == FEED_FORWARD) == (tested == END_3)) {
+        kmer_ = trailing_kmer(top_strand(oligo, feed), n_exact);
+        kmer_back_ = 0;
+    } else {
+        kmer_ = leading_kmer(top_strand(oligo, feed), n_exact);
+        kmer_back_ = kmer_.impossible ? 0 : n_ - n_exact;
+    }
 }
 
 bool WindowTest::passes(const unsigned char* codes, WindowPass& pass) const

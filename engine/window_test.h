@@ -36,12 +36,12 @@ public:
                 int64_t end, WindowPass& pass) const
     {
         const int64_t start = end - n_ + 1;
-        const bool bases_only = scan.within(start, end);
-        const int64_t kmer_end = end_on_right_ ? end : start + int64_t(kmer_.k) - 1;
-        if (!slide.may_meet(kmer_, kmer_end, bases_only))
+        if (scan.within(start, end)) {
+            if (!slide.meets(kmer_, end - kmer_back_) || !bound_.may_reach(slide.recent()))
+                return false;
+        } else if (kmer_.impossible) {
             return false;
-        if (bases_only && !bound_.may_reach(slide.recent()))
-            return false;
+        }
         return passes(codes.from(start), pass);
     }
 
@@ -55,8 +55,8 @@ private:
     OligoEnd tested_;
     uint32_t n_exact_;
     float tm_min_;
-    bool end_on_right_;   // the tested end faces the window's last base
     EndKmer kmer_;
+    uint32_t kmer_back_;   // from the window's last base back to the k-mer's
     TmBound bound_;
 };
 
@@ -68,12 +68,15 @@ void find_passing_windows(const ScanCodes& codes, const GenomeScan& scan,
                           const uint32_t (&length)[2], const WindowTest* const (&tests)[2],
                           Found found)
 {
+    int64_t last_end[2];
+    for (int k = 0; k < 2; ++k)
+        last_end[k] = length[k] > 0 ? scan.last_window_end(length[k]) : scan.first - 1;
     WindowSlide slide;
     for (int64_t j = scan.first; j <= scan.last; ++j) {
         slide.step(j, codes.at(j));
         for (int k = 0; k < 2; ++k) {
             WindowPass pass;
-            if (length[k] > 0 && slide.holds(length[k]) && j <= scan.last_window_end(length[k])
+            if (slide.holds(length[k]) && j <= last_end[k]
                 && tests[k]->passes(codes, slide, scan, j, pass))
                 found(k, j, pass);
         }
