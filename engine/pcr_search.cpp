@@ -54,8 +54,7 @@ public:
     {
     }
 
-    void find_forward_sites();
-    void find_reverse_sites();
+    void find_sites();
     void join(MatchList& matches, AnnotationRefList& refs);
 
 private:
@@ -75,34 +74,32 @@ private:
     std::optional<AnnotationIndex> index_;
 };
 
-void AmpliconSearch::find_forward_sites()
+// One slide along the codes finds both kinds of site: the forward windows
+// of the scan, and every reverse window the walks can meet, which on a
+// line are those of the scan and on a circle one ending at each base, read
+// from before the origin on.
+void AmpliconSearch::find_sites()
 {
-    const WindowTest* const tests[2] = {&tests_[0].forward, &tests_[1].forward};
-    find_passing_windows(codes_, scan_, s_.length, tests,
-                         [this](int k, int64_t j, const WindowPass& pass) {
-                             sites_[k].push_back(
-                                 site_on(s_.engine[k], k, j, pass.tm, pass.exact_run));
-                         });
-}
-
-// Every reverse window the walks can meet: on a line those of the scan, on
-// a circle one ending at each base.
-void AmpliconSearch::find_reverse_sites()
-{
-    const int64_t first_end = scan_.circular ? 0 : scan_.first;
-    const int64_t last_end = scan_.circular ? int64_t(scan_.length) - 1 : scan_.last;
+    const int64_t first_reverse = scan_.circular ? 0 : scan_.first;
+    const int64_t last_reverse = scan_.circular ? int64_t(scan_.length) - 1 : scan_.last;
+    int64_t last_forward[2];
+    for (int k = 0; k < 2; ++k)
+        last_forward[k] = scan_.last_window_end(s_.length[k]);
     WindowSlide slide;
-    for (int64_t p = codes_.lo(); p <= last_end; ++p) {
+    for (int64_t p = codes_.lo(); p <= scan_.last; ++p) {
         slide.step(p, codes_.at(p));
-        if (p < first_end)
-            continue;
         for (int k = 0; k < 2; ++k) {
             const uint32_t n = s_.length[k];
-            WindowPass pass;
-            if (n == 0 || !slide.holds(n)
-                || !tests_[k].reverse.passes(codes_, slide, scan_, p, pass))
+            if (n == 0 || !slide.holds(n))
                 continue;
-            reverse_.push_back(ReverseSite{p, k, pass, s_.engine[k].matched_pair_count()});
+            const NucCruc& e = s_.engine[k];
+            WindowPass pass;
+            if (p - n + 1 >= scan_.first && p <= last_forward[k]
+                && tests_[k].forward.passes(codes_, slide, scan_, p, pass))
+                sites_[k].push_back(site_on(e, k, p, pass.tm, pass.exact_run));
+            if (p >= first_reverse && p <= last_reverse
+                && tests_[k].reverse.passes(codes_, slide, scan_, p, pass))
+                reverse_.push_back(ReverseSite{p, k, pass, e.matched_pair_count()});
         }
     }
 }
@@ -185,8 +182,7 @@ AnnotationRefList find_pcr_amplicons(const GenomeRecord& rec, const DNA3Seq& pri
     AnnotationRefList refs;
     SearchEngines s(primer1, primer2, na, strand, identity);
     AmpliconSearch search(rec, primer1, primer2, s, Conditions{tm_min, n_exact, min_len, max_len});
-    search.find_forward_sites();
-    search.find_reverse_sites();
+    search.find_sites();
     search.join(matches, refs);
     finish_annotation_refs(refs);
     return refs;
