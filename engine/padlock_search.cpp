@@ -1,6 +1,5 @@
 #include "padlock_search.h"
 
-#include <optional>
 #include <vector>
 
 #include "annotation_index.h"
@@ -21,12 +20,11 @@ struct ArmTests {
     WindowTest site;
     WindowTest partner;
 
-    ArmTests(NucCruc& engine, const std::vector<unsigned char>& arm, int strand,
-             const Conditions& c)
-        : site(engine, arm, strand ? FEED_REVERSE : FEED_FORWARD, strand ? END_5 : END_3,
-               c.n_exact, c.tm_min),
-          partner(engine, arm, strand ? FEED_REVERSE : FEED_FORWARD, strand ? END_3 : END_5,
-                  c.n_exact, c.tm_min)
+    ArmTests(NucCruc& engine, const DNA3Seq& arm, int strand, const Conditions& c)
+        : site(engine, oligo_codes(arm), strand ? FEED_REVERSE : FEED_FORWARD,
+               strand ? END_5 : END_3, c.n_exact, c.tm_min),
+          partner(engine, oligo_codes(arm), strand ? FEED_REVERSE : FEED_FORWARD,
+                  strand ? END_3 : END_5, c.n_exact, c.tm_min)
     {
     }
 };
@@ -35,11 +33,11 @@ class PadlockSearch {
 public:
     PadlockSearch(const GenomeRecord& rec, const DNA3Seq& arm1, const DNA3Seq& arm2,
                   SearchEngines& s, const Conditions& c)
-        : rec_(rec), s_(s), scan_(rec, s.longest()),
+        : s_(s), scan_(rec, s.longest()),
           codes_(rec, scan_, scan_.first, scan_.last + s.longest()),
-          arms_{oligo_codes(arm1), oligo_codes(arm2)},
-          tests_{{ArmTests(s.engine[0], arms_[0], 0, c), ArmTests(s.engine[1], arms_[1], 0, c)},
-                 {ArmTests(s.engine[0], arms_[0], 1, c), ArmTests(s.engine[1], arms_[1], 1, c)}}
+          tests_{{ArmTests(s.engine[0], arm1, 0, c), ArmTests(s.engine[1], arm2, 0, c)},
+                 {ArmTests(s.engine[0], arm1, 1, c), ArmTests(s.engine[1], arm2, 1, c)}},
+          index_(rec)
     {
     }
 
@@ -47,26 +45,31 @@ public:
     void join(int strand, MatchList& matches, AnnotationRefList& refs);
 
 private:
-    const GenomeRecord& rec_;
     SearchEngines& s_;
     GenomeScan scan_;
     ScanCodes codes_;
-    std::vector<unsigned char> arms_[2];
     ArmTests tests_[2][2];   // by strand, then arm
     std::vector<PrimerSite> sites_;
-    std::optional<AnnotationIndex> index_;
+    AnnotationIndex index_;
 };
 
 void PadlockSearch::find_sites(int strand)
 {
     sites_.clear();
-    const WindowTest* const tests[2] = {&tests_[strand][0].site, &tests_[strand][1].site};
-    // The junction lies after the window's last base.
-    find_passing_windows(codes_, scan_, s_.length, tests,
-                         [this](int k, int64_t j, const WindowPass& pass) {
-                             sites_.push_back(
-                                 site_on(s_.engine[k], k, j + 1, pass.tm, pass.exact_run));
-                         });
+    int64_t last_end[2];
+    for (int k = 0; k < 2; ++k)
+        last_end[k] = s_.length[k] > 0 ? scan_.last_window_end(s_.length[k]) : scan_.first - 1;
+    WindowSlide slide;
+    for (int64_t j = scan_.first; j <= scan_.last; ++j) {
+        slide.step(j, codes_.at(j));
+        for (int k = 0; k < 2; ++k) {
+            WindowPass pass;
+            // The junction lies after the window's last base.
+            if (slide.holds(s_.length[k]) && j <= last_end[k]
+                && tests_[strand][k].site.passes(codes_, slide, scan_, j, pass))
+                sites_.push_back(site_on(s_.engine[k], k, j + 1, pass.tm, pass.exact_run));
+        }
+    }
 }
 
 // The plain walk from a junction meets each arm once, where the arm's
@@ -86,9 +89,7 @@ void PadlockSearch::join(int strand, MatchList& matches, AnnotationRefList& refs
             if (s_.length[k] == 0 || q >= clear
                 || !tests_[strand][k].partner.passes(codes_.from(site.pos), pass))
                 continue;
-            if (!index_)
-                index_.emplace(rec_);
-            record_match(*index_,
+            record_match(index_,
                          padlock_match(scan_, site, strand, k, q, pass.tm, pass.exact_run,
                                        s_.engine[k].matched_pair_count(), s_.length[k]),
                          matches, refs);

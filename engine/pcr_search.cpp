@@ -1,7 +1,6 @@
 #include "pcr_search.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "amplicon_bounds.h"
@@ -12,9 +11,9 @@
 // The plain search walks downstream from every forward site and tests the
 // same reverse windows over and over, although a reverse window's verdict
 // does not depend on the site: the walk only requires the window to lie
-// wholly after the site. So this search finds every reverse site once, in a
-// scan of its own, and joins each forward site with the reverse sites its
-// walk would meet, in the order the walk meets them.
+// wholly after the site. So this search finds every reverse site once,
+// along with the forward sites, and joins each forward site with the
+// reverse sites its walk would meet, in the order the walk meets them.
 
 namespace {
 
@@ -48,9 +47,10 @@ class AmpliconSearch {
 public:
     AmpliconSearch(const GenomeRecord& rec, const DNA3Seq& primer1, const DNA3Seq& primer2,
                    SearchEngines& s, const Conditions& c)
-        : rec_(rec), s_(s), c_(c), scan_(rec, s.longest()),
+        : s_(s), c_(c), scan_(rec, s.longest()),
           codes_(rec, scan_, scan_.first - int64_t(s.longest()), scan_.last),
-          tests_{PrimerTests(s.engine[0], primer1, c), PrimerTests(s.engine[1], primer2, c)}
+          tests_{PrimerTests(s.engine[0], primer1, c), PrimerTests(s.engine[1], primer2, c)},
+          index_(rec)
     {
     }
 
@@ -63,7 +63,6 @@ private:
     void add_amplicon(int forward, const PrimerSite& site, const ReverseSite& r, int64_t q,
                       MatchList& matches, AnnotationRefList& refs);
 
-    const GenomeRecord& rec_;
     SearchEngines& s_;
     Conditions c_;
     GenomeScan scan_;
@@ -71,7 +70,7 @@ private:
     PrimerTests tests_[2];
     std::vector<PrimerSite> sites_[2];
     std::vector<ReverseSite> reverse_;
-    std::optional<AnnotationIndex> index_;
+    AnnotationIndex index_;
 };
 
 // One slide along the codes finds both kinds of site: the forward windows
@@ -127,9 +126,7 @@ void AmpliconSearch::add_amplicon(int forward, const PrimerSite& site, const Rev
     m.matched_pairs_b = r.matched_pairs;
     m.length_a = site.oligo_length;
     m.length_b = s_.length[r.primer];
-    if (!index_)
-        index_.emplace(rec_);
-    record_match(*index_, m, matches, refs);
+    record_match(index_, m, matches, refs);
 }
 
 bool ends_before(const ReverseSite& r, int64_t end)

@@ -1,7 +1,5 @@
 #include "probe_search.h"
 
-#include <optional>
-
 #include "annotation_index.h"
 #include "probe_match.h"
 #include "search_engines.h"
@@ -17,12 +15,7 @@ AnnotationRefList find_probe_sites(const GenomeRecord& rec, const DNA3Seq& probe
     const uint32_t n = probe.len;
     const GenomeScan scan(rec, n);
     const ScanCodes codes(rec, scan, scan.first, scan.last);
-    std::optional<AnnotationIndex> index;
-    const auto record = [&](const SearchMatch& m) {
-        if (!index)
-            index.emplace(rec);
-        record_match(*index, m, matches, refs);
-    };
+    AnnotationIndex index(rec);
     const std::vector<unsigned char> oligo = oligo_codes(probe);
     // The probe search asks nothing of the probe's ends.
     const WindowTest complement_test(complement, oligo, FEED_REVERSE, END_3, 0, tm_min);
@@ -34,9 +27,12 @@ AnnotationRefList find_probe_sites(const GenomeRecord& rec, const DNA3Seq& probe
             continue;
         WindowPass pass;
         if (complement_test.passes(codes, slide, scan, j, pass))
-            record(probe_match(scan, j, n, pass.tm, 1, complement.matched_pair_count()));
+            record_match(index,
+                         probe_match(scan, j, n, pass.tm, 1, complement.matched_pair_count()),
+                         matches, refs);
         if (top_test.passes(codes, slide, scan, j, pass))
-            record(probe_match(scan, j, n, pass.tm, 0, top.matched_pair_count()));
+            record_match(index, probe_match(scan, j, n, pass.tm, 0, top.matched_pair_count()),
+                         matches, refs);
     }
     finish_annotation_refs(refs);
     return refs;

@@ -2,12 +2,12 @@
 #define ORRELIN_ENGINE_SCAN_WINDOW_H
 
 // The fast way of the oligo searches through a genome scan. The scan codes
-// are laid out once in an array; a slide along them keeps, for the window
-// that ends at the current position, whether it holds a break and the
-// two-bit codes of its last 32 bases, so the end-run condition of almost
-// every window is settled by one comparison, before any temperature. A
-// window that may pass is put on the engine's target ring as the feeds
-// would have left it, and the engine's own tests decide.
+// are laid out once in an array; a slide along them keeps, for the windows
+// that end at the current position, whether they hold a break, and the
+// two-bit codes of the recent positions, so the end-run condition of
+// almost every window is settled by one comparison, before any
+// temperature. A window that may pass is put on the engine's target ring as
+// the feeds would have left it, and the engine's own tests decide.
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +25,6 @@ public:
     unsigned char at(int64_t j) const { return codes_[size_t(j - lo_)]; }
     const unsigned char* from(int64_t j) const { return codes_.data() + (j - lo_); }
     int64_t lo() const { return lo_; }
-    int64_t hi() const { return lo_ + int64_t(codes_.size()) - 1; }
 
 private:
     int64_t lo_;

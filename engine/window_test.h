@@ -60,27 +60,4 @@ private:
     TmBound bound_;
 };
 
-// Slides along the whole scan and hands each window of the two oligos that
-// passes its test to found(oligo, last base, pass), the first oligo first at
-// a position; on a circle each window start once.
-template <class Found>
-void find_passing_windows(const ScanCodes& codes, const GenomeScan& scan,
-                          const uint32_t (&length)[2], const WindowTest* const (&tests)[2],
-                          Found found)
-{
-    int64_t last_end[2];
-    for (int k = 0; k < 2; ++k)
-        last_end[k] = length[k] > 0 ? scan.last_window_end(length[k]) : scan.first - 1;
-    WindowSlide slide;
-    for (int64_t j = scan.first; j <= scan.last; ++j) {
-        slide.step(j, codes.at(j));
-        for (int k = 0; k < 2; ++k) {
-            WindowPass pass;
-            if (slide.holds(length[k]) && j <= last_end[k]
-                && tests[k]->passes(codes, slide, scan, j, pass))
-                found(k, j, pass);
-        }
-    }
-}
-
 #endif
