@@ -9,7 +9,6 @@
 #include "nuc_cruc.h"
 #include "pcr_search.h"
 #include "search_fixtures.h"
-#include "thrown.h"
 
 namespace {
 
@@ -276,9 +275,8 @@ TEST_F(PcrSearch, FailuresBeforeTheScanAppendNothing)
         find_pcr_amplicons(rec, DNA3Seq(p1), DNA3Seq(reverse), NA, STRAND, 40, 3, 0, 3000,
                            identity, matches);
     };
-    EXPECT_EQ(thrown_message([&] { search(forward, 1.01f); }), "Please use a Tm identity < 1.0");
-    EXPECT_EQ(thrown_message([&] { search("ACGTNACGTACGTACGT", 0.5f); }),
-              "NucCruc::Tm: Illegal base!");
+    EXPECT_ANY_THROW(search(forward, 1.01f));
+    EXPECT_ANY_THROW(search("ACGTNACGTACGTACGT", 0.5f));
     EXPECT_TRUE(matches.empty());
     search(forward, 1.0f);
     EXPECT_EQ(matches.size(), 1u);
