@@ -8,7 +8,11 @@
 #include <iosfwd>
 #include <string>
 
+#include "iterator_moves.h"
+
 typedef unsigned char BaseCode;
+
+class DNA2Seq;
 
 enum {
     BASE_A = 0,
@@ -98,27 +102,16 @@ public:
             return before;
         }
 
-        // Moves by a count of bases. Any count that would pass the end
-        // fails, however large, so a huge unsigned start never wraps round
-        // into a valid index.
         template <typename N> iterator operator+(N n) const
         {
-            if (n < 0)
-                return *this - (-int64_t(n));
-            if (uint64_t(n) > uint64_t(int64_t(len) - index))
-                throw "sequence:iterator: Iterator overflow in (+)";
             iterator moved = *this;
-            moved.place(int64_t(index) + int64_t(n));
+            moved.place(index_forward(index, len, n));
             return moved;
         }
         template <typename N> iterator operator-(N n) const
         {
-            if (n < 0)
-                return *this + (-int64_t(n));
-            if (uint64_t(n) > uint64_t(index))
-                throw "sequence:iterator: Iterator under flow in (-)";
             iterator moved = *this;
-            moved.place(int64_t(index) - int64_t(n));
+            moved.place(index_backward(index, len, n));
             return moved;
         }
 
@@ -181,10 +174,8 @@ public:
         // Moves back towards the last base.
         template <typename N> complement_iterator operator-(N n) const
         {
-            if (n < 0 || uint64_t(n) >= uint64_t(int64_t(len) - index))
-                throw "sequence:complement_iterator: Iterator underflow in (-)";
             complement_iterator moved = *this;
-            moved.place(int64_t(index) + int64_t(n));
+            moved.place(index_towards_last(index, len, n));
             return moved;
         }
     };
@@ -198,11 +189,14 @@ public:
     DNA3Seq(DNA3Seq&& other) noexcept;
     explicit DNA3Seq(const std::string& text);
     DNA3Seq(unsigned length, const unsigned char& code);
+    // Widens a two-bit sequence (defined beside it, in dna2seq.cpp).
+    explicit DNA3Seq(const DNA2Seq& two_bit);
     ~DNA3Seq();
 
     DNA3Seq& operator=(const DNA3Seq& other);
     DNA3Seq& operator=(DNA3Seq&& other) noexcept;
     DNA3Seq& operator=(const std::string& text);
+    DNA3Seq& operator=(const DNA2Seq& two_bit);
 
     // Replaces this sequence by the reverse complement of another.
     void assign_reverse_complement(const DNA3Seq& other);

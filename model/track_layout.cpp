@@ -203,7 +203,11 @@ int GenomeRecord::import_annotations(const GenomeRecord& other)
 {
     annotations.remove_if([](const GeneAnnotation& a) { return a.type == INTERGENIC; });
     const uint32_t length = seq.len;
-    for (const GeneAnnotation& a : other.annotations) {
+    // Counted rather than run to the end, so that a record importing its
+    // own annotations does not walk into the copies it appends.
+    auto source = other.annotations.begin();
+    for (size_t n = other.annotations.size(); n > 0; --n, ++source) {
+        const GeneAnnotation& a = *source;
         if (a.gene_start >= length)
             continue;
         GeneAnnotation& copy = *insert_annotation(annotations.end(), a);

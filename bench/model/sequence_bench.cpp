@@ -1,25 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 
+#include "random_genome.h"
 #include "sequence.h"
 
 namespace {
-
-const unsigned GENOME = 12000000;
-
-const std::string& genome_text()
-{
-    static const std::string text = [] {
-        std::mt19937 rng(1);
-        std::string t(GENOME, 'A');
-        for (char& c : t)
-            c = "ACGT"[rng() & 3];
-        return t;
-    }();
-    return text;
-}
 
 void set_bases(benchmark::State& state)
 {

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "packed_group.h"
+#include "random_bases.h"
+#include "sequence_reference.h"
 #include "sequence.h"
 
 namespace {
@@ -38,30 +40,6 @@ void expect_pad_invariant(const DNA3Seq& s)
     ASSERT_EQ(uint32_t(s.groups), s.len / 8 + (s.len % 8 != 0));
     for (uint32_t i = s.len; i < uint32_t(s.groups) * 8; ++i)
         EXPECT_EQ(packed_code(s.data, i), unsigned(BASE_PAD)) << "slot " << i;
-}
-
-std::string random_bases(std::mt19937& rng, size_t n, const char* alphabet = "ACGTN-acgt")
-{
-    const size_t k = std::strlen(alphabet);
-    std::string s(n, 'A');
-    for (char& c : s)
-        c = alphabet[rng() % k];
-    return s;
-}
-
-std::string reference_reverse_complement(const std::string& s)
-{
-    std::string out;
-    for (auto it = s.rbegin(); it != s.rend(); ++it) {
-        switch (*it) {
-        case 'A': case 'a': out += 'T'; break;
-        case 'C': case 'c': out += 'G'; break;
-        case 'G': case 'g': out += 'C'; break;
-        case 'T': case 't': out += 'A'; break;
-        default: out += 'N';
-        }
-    }
-    return out;
 }
 
 } // namespace

@@ -335,6 +335,18 @@ TEST(TrackLayout, ImportAnnotations)
                                               {CDS, 300, 400, 0, 0, true}}));
 }
 
+TEST(TrackLayout, ImportingARecordIntoItselfDoublesItsAnnotations)
+{
+    GenomeRecord r = make_record(1000, 1, GENE_CENTRIC, {{CDS, 100, 200}, {MISC, 500, 600}});
+    r.compute_gene_depth(WITH_SPACES);
+    EXPECT_EQ(r.import_annotations(r), 1);
+    std::vector<Segment> ranges;
+    for (const GeneAnnotation& a : r.annotations)
+        if (a.type != INTERGENIC)
+            ranges.push_back(Segment(a.gene_start, a.gene_stop));
+    EXPECT_EQ(ranges, (std::vector<Segment>{{100, 200}, {100, 200}, {500, 600}, {500, 600}}));
+}
+
 TEST(TrackLayout, SpacesNeverOverlapAnnotations)
 {
     std::mt19937 rng(11);

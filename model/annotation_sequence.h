@@ -1,0 +1,20 @@
+#ifndef ORRELIN_MODEL_ANNOTATION_SEQUENCE_H
+#define ORRELIN_MODEL_ANNOTATION_SEQUENCE_H
+
+// The nucleotide sequence of an annotation, or of a base range inside one,
+// as the writers and the translation report show it.
+
+#include <cstdint>
+
+#include "annotation.h"
+#include "sequence.h"
+
+// The bases from start to stop (inclusive; a stop below the start runs
+// through the origin), keeping only those inside the annotation's segments
+// when it has any, and reverse-complemented when it lies on the complement
+// strand. A range whose stop is just before its start takes the whole
+// circle. Positions are read modulo the sequence's length.
+DNA3Seq annotation_sequence(const GeneAnnotation& annotation, const DNA3Seq& seq, uint32_t start,
+                            uint32_t stop);
+
+#endif

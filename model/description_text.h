@@ -1,0 +1,31 @@
+#ifndef ORRELIN_MODEL_DESCRIPTION_TEXT_H
+#define ORRELIN_MODEL_DESCRIPTION_TEXT_H
+
+// Plain-text descriptions of an annotation and of a record for the reports,
+// and the helpers the annotation editor cleans and checks its fields with.
+
+#include <iosfwd>
+#include <string>
+#include <utility>
+
+#include "annotation.h"
+
+// The annotation (second) on a sequence of the given length (first): type,
+// name, identifiers and 0-based location on the first line, then its length,
+// product, EC number, note and primer values. The caller ends the last line.
+std::ostream& operator<<(std::ostream& out, const std::pair<unsigned, GeneAnnotation>& described);
+
+// Organism, molecule and identifiers, then the count of each kind of gene.
+std::ostream& operator<<(std::ostream& out, const GenomeRecord& record);
+
+// Breaks the text at the first white space from the width-th character of
+// each line on; words longer than the width stay whole.
+std::string wrap_string(const std::string& text, const unsigned& width);
+
+bool all_digits(const std::string& text);
+std::string trim_whitespace(const std::string& text);
+
+// Every run of carriage returns and line feeds becomes one blank.
+std::string fold_line_breaks(const std::string& text);
+
+#endif
