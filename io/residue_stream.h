@@ -1,0 +1,47 @@
+#ifndef ORRELIN_IO_RESIDUE_STREAM_H
+#define ORRELIN_IO_RESIDUE_STREAM_H
+
+// Residues of an NCBI Bioseq, streamed by the toolkit into a packed sequence.
+
+#include <cstdint>
+#include <memory>
+
+#include "annotation.h"
+#include "ncbi_owners.h"
+#include "sequence.h"
+
+struct bioseq;
+
+// The bases stored, by kind; gaps and the toolkit's markers are not counted.
+struct ResidueCounts {
+    uint64_t a = 0, c = 0, g = 0, t = 0, other = 0;
+};
+
+// The whole Bioseq, plus strand, as IUPAC letters.
+class ResidueStream {
+public:
+    explicit ResidueStream(bioseq* bsp);
+    ~ResidueStream();
+    ResidueStream(const ResidueStream&) = delete;
+    ResidueStream& operator=(const ResidueStream&) = delete;
+
+    // False when the toolkit could not open the stream.
+    bool is_open() const { return port != nullptr; }
+
+    // Stores the residues into seq from position on: a gap marker stores a
+    // gap, the other markers N, and each letter its base. Residues past the
+    // end of seq are not stored.
+    void store(DNA3Seq& seq, uint32_t position, ResidueCounts& counts);
+
+private:
+    // Declared before the port: the port goes first.
+    class DetachedGaps;
+    std::unique_ptr<DetachedGaps> gaps;
+    SeqPortOwner port;
+};
+
+// The record's composition: each count divided by the sequence length; an
+// empty sequence leaves it.
+void set_composition(GenomeRecord& record, const ResidueCounts& counts);
+
+#endif

@@ -1,0 +1,46 @@
+#ifndef ORRELIN_TESTS_STAND_IN_H
+#define ORRELIN_TESTS_STAND_IN_H
+
+// The tests' stand-in for NCBI's services: a process of its own on
+// 127.0.0.1, started and stopped by the test, answering from the reply
+// files of a folder and keeping each request there (see ncbi_stand_in.cpp).
+
+#include <string>
+#include <sys/types.h>
+
+class StandIn {
+public:
+    // Starts the stand-in on the folder; fails the test when it does not
+    // report its port within a few seconds.
+    explicit StandIn(const std::string& dir);
+    ~StandIn();
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+
+    int port() const { return listening; }
+
+    // The k-th request it received (from 1), empty when none came.
+    std::string request(int k) const;
+
+private:
+    void stop();
+
+    std::string folder;
+    pid_t pid;
+    int listening;
+};
+
+// Points the toolkit's SeqFetch and Entrez2 services at 127.0.0.1:port, one
+// try each with a short timeout, for the life of the object.
+class LocalNcbiServices {
+public:
+    explicit LocalNcbiServices(int port);
+    ~LocalNcbiServices();
+    LocalNcbiServices(const LocalNcbiServices&) = delete;
+    LocalNcbiServices& operator=(const LocalNcbiServices&) = delete;
+};
+
+// A port on 127.0.0.1 that nothing listens on.
+int closed_port();
+
+#endif
