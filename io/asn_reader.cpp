@@ -1,6 +1,8 @@
 #include "asn_reader.h"
 
+#include <cctype>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 
 #include <ncbi.h>
@@ -18,6 +20,20 @@ namespace {
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
+
+// Whether only white space follows the offset. The toolkit reads past its
+// buffer when it looks for a value at the end of a text file.
+bool only_blanks_from(const std::string& path, std::streamoff offset)
+{
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(offset);
+    char c;
+    while (in.get(c)) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
 
 // A text stream whose next value is not a Seq-entry (another type, or the
 // end of the file) holds no further record.
@@ -58,7 +74,7 @@ int loadASN(GenomeRecord& record, const std::string& path, FilePosition& positio
 
     const std::streamoff offset = position;
     AsnIoSeek(aip.get(), Int4(offset));
-    if (mode == "r" && !next_is_seq_entry(aip.get())) {
+    if (mode == "r" && (only_blanks_from(path, offset) || !next_is_seq_entry(aip.get()))) {
         if (offset != 0)
             return 0;
         throw "This ASN.1 file does not contain a Seq-entry";

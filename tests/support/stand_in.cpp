@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include "loopback.h"
 #include "temp_file.h"
 
@@ -31,7 +33,19 @@ std::string first_line(int fd)
 const char* const VARIABLES[] = {
     "CONN_LOCAL_ENABLE", "CONN_LBSMD_DISABLE", "CONN_DISPD_DISABLE", "CONN_MAX_TRY",
     "CONN_TIMEOUT", "SEQFETCH_CONN_LOCAL_SERVER_0", "ENTREZ2S_CONN_LOCAL_SERVER_0",
+    "NCBI_EUTILS_REPLACES_ENTREZ2",
 };
+
+class OfflineServices : public testing::Environment {
+public:
+    void SetUp() override { services.reset(new LocalNcbiServices(closed_port())); }
+    void TearDown() override { services.reset(); }
+
+private:
+    std::unique_ptr<LocalNcbiServices> services;
+};
+
+const testing::Environment* const OFFLINE = testing::AddGlobalTestEnvironment(new OfflineServices);
 
 } // namespace
 
@@ -77,8 +91,20 @@ std::string StandIn::request(int k) const
     return read_file(folder + "/request_" + std::to_string(k) + ".bin");
 }
 
+std::vector<std::string> StandIn::requests() const
+{
+    std::vector<std::string> all;
+    for (std::string next = request(1); !next.empty(); next = request(int(all.size()) + 1))
+        all.push_back(next);
+    return all;
+}
+
 LocalNcbiServices::LocalNcbiServices(int port)
 {
+    for (const char* name : VARIABLES) {
+        const char* value = std::getenv(name);
+        before.emplace_back(name, value ? new std::string(value) : nullptr);
+    }
     const std::string server = "STANDALONE 127.0.0.1:" + std::to_string(port);
     setenv("CONN_LOCAL_ENABLE", "1", 1);
     setenv("CONN_LBSMD_DISABLE", "1", 1);
@@ -92,8 +118,12 @@ LocalNcbiServices::LocalNcbiServices(int port)
 
 LocalNcbiServices::~LocalNcbiServices()
 {
-    for (const char* name : VARIABLES)
-        unsetenv(name);
+    for (const auto& variable : before) {
+        if (variable.second)
+            setenv(variable.first.c_str(), variable.second->c_str(), 1);
+        else
+            unsetenv(variable.first.c_str());
+    }
 }
 
 int closed_port()

@@ -5,8 +5,11 @@
 // 127.0.0.1, started and stopped by the test, answering from the reply
 // files of a folder and keeping each request there (see ncbi_stand_in.cpp).
 
+#include <memory>
 #include <string>
 #include <sys/types.h>
+#include <utility>
+#include <vector>
 
 class StandIn {
 public:
@@ -22,6 +25,9 @@ public:
     // The k-th request it received (from 1), empty when none came.
     std::string request(int k) const;
 
+    // Every request it received, in order.
+    std::vector<std::string> requests() const;
+
 private:
     void stop();
 
@@ -31,13 +37,18 @@ private:
 };
 
 // Points the toolkit's SeqFetch and Entrez2 services at 127.0.0.1:port, one
-// try each with a short timeout, for the life of the object.
+// try each with a short timeout, for the life of the object. Outside such
+// objects the io tests point them at a closed port, so that no test
+// reaches NCBI itself.
 class LocalNcbiServices {
 public:
     explicit LocalNcbiServices(int port);
     ~LocalNcbiServices();
     LocalNcbiServices(const LocalNcbiServices&) = delete;
     LocalNcbiServices& operator=(const LocalNcbiServices&) = delete;
+
+private:
+    std::vector<std::pair<std::string, std::unique_ptr<std::string>>> before;
 };
 
 // A port on 127.0.0.1 that nothing listens on.

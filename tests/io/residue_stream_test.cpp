@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <ncbi.h>
+#include <objseq.h>
+#include <objsset.h>
+// The toolkit's Message macro would rename gtest's.
+#undef Message
+
+#include "ncbi_fixtures.h"
+#include "residue_stream.h"
+
+namespace {
+
+BioseqPtr bioseq_of(const SeqEntryOwner& entry)
+{
+    return static_cast<BioseqPtr>(entry->data.ptrvalue);
+}
+
+SeqEntryOwner single_bioseq(const std::string& inst)
+{
+    return seq_entry_from_text("Seq-entry ::= seq { id { local str \"s\" } , inst { " + inst + " } }");
+}
+
+} // namespace
+
+TEST(ResidueStream, ResiduesAreStoredFromThePositionOnAndCounted)
+{
+    const SeqEntryOwner entry = single_bioseq("repr raw , mol dna , length 6 , seq-data iupacna \"ACGTNR\"");
+    DNA3Seq seq(10, BASE_PAD);
+    ResidueCounts counts;
+    ResidueStream stream(bioseq_of(entry));
+    ASSERT_TRUE(stream.is_open());
+    stream.store(seq, 3, counts);
+    EXPECT_EQ(BASE_PAD, (seq.begin() + 2).base());
+    EXPECT_EQ("ACGTNN", seq.to_string().substr(3, 6));
+    EXPECT_EQ(BASE_PAD, (seq.begin() + 9).base());
+    EXPECT_EQ(1u, counts.a);
+    EXPECT_EQ(1u, counts.c);
+    EXPECT_EQ(1u, counts.g);
+    EXPECT_EQ(1u, counts.t);
+    EXPECT_EQ(2u, counts.other);
+}
+
+TEST(ResidueStream, ResiduesPastTheEndAreNotStored)
+{
+    const SeqEntryOwner entry = single_bioseq("repr raw , mol dna , length 6 , seq-data iupacna \"ACGTAC\"");
+    DNA3Seq seq(4, BASE_PAD);
+    ResidueCounts counts;
+    ResidueStream(bioseq_of(entry)).store(seq, 1, counts);
+    EXPECT_EQ(std::string(1, DNA3Seq::c_base(BASE_PAD)) + "ACG", seq.to_string());
+    EXPECT_EQ(3u, counts.a + counts.c + counts.g + counts.t + counts.other);
+}
+
+TEST(ResidueStream, BioseqWithoutResiduesCannotBeStreamed)
+{
+    const SeqEntryOwner entry = single_bioseq("repr virtual , mol dna");
+    EXPECT_FALSE(ResidueStream(bioseq_of(entry)).is_open());
+}
+
+TEST(ResidueStream, GapLiteralsAreGivenBackAfterStreaming)
+{
+    const SeqEntryOwner entry = single_bioseq(
+        "repr delta , mol dna , length 6 , ext delta {"
+        " literal { length 2 , seq-data iupacna \"AC\" } ,"
+        " literal { length 4 , seq-data gap { type unknown } } }");
+    DNA3Seq seq(6, BASE_PAD);
+    ResidueCounts counts;
+    ResidueStream(bioseq_of(entry)).store(seq, 0, counts);
+    EXPECT_EQ("ACNNNN", seq.to_string());
+
+    const ValNode* second = static_cast<const ValNode*>(bioseq_of(entry)->seq_ext)->next;
+    const SeqLit* gap = static_cast<const SeqLit*>(second->data.ptrvalue);
+    EXPECT_EQ(Seq_code_gap, gap->seq_data_type);
+    EXPECT_NE(nullptr, gap->seq_data);
+}
+
+TEST(ResidueStream, CompositionIsTheShareOfEachKind)
+{
+    GenomeRecord record;
+    ResidueCounts counts;
+    counts.a = 2;
+    counts.c = 1;
+    counts.other = 1;
+    set_composition(record, counts);
+    EXPECT_EQ(0, record.a_fraction);
+
+    record.seq = DNA3Seq(4, BASE_PAD);
+    set_composition(record, counts);
+    EXPECT_FLOAT_EQ(0.5f, record.a_fraction);
+    EXPECT_FLOAT_EQ(0.25f, record.c_fraction);
+    EXPECT_FLOAT_EQ(0.25f, record.gc_fraction);
+    EXPECT_FLOAT_EQ(0.25f, record.other_fraction);
+    EXPECT_FLOAT_EQ(0.0f, record.t_fraction);
+}
