@@ -108,10 +108,21 @@ Boolean LIBCALLBACK fetch_segment(SeqLocPtr slp, SeqMgrSegmentContextPtr context
     return TRUE;
 }
 
+bool assembled(BioseqPtr bsp)
+{
+    return bsp->repr == REPR_DELTA || bsp->repr == REPR_SEGMENTED;
+}
+
+void LIBCALLBACK note_assembled(BioseqPtr bsp, Pointer data)
+{
+    if (assembled(bsp))
+        *static_cast<bool*>(data) = true;
+}
+
 void LIBCALLBACK visit_bioseq_for_segments(BioseqPtr bsp, Pointer data)
 {
     FetchWalk& walk = *static_cast<FetchWalk*>(data);
-    if (bsp->repr != REPR_DELTA && bsp->repr != REPR_SEGMENTED)
+    if (!assembled(bsp))
         return;
     walk.guard.run([&] {
         if (net_fetch_flag == 0)
@@ -124,6 +135,14 @@ void LIBCALLBACK visit_bioseq_for_segments(BioseqPtr bsp, Pointer data)
 
 void FarComponents::fetch(valnode* entry)
 {
+    // The toolkit walks segments through its feature indexes. Entries
+    // without segments are not indexed: indexing is slow, and the toolkit
+    // overflows a buffer on a long feature key while it indexes.
+    bool any = false;
+    VisitBioseqsInSep(entry, &any, note_assembled);
+    if (!any)
+        return;
+    SeqMgrIndexFeatures(ObjMgrGetEntityIDForChoice(entry), nullptr);
     FetchRestore restore;
     FetchWalk walk = {fetched, CallbackGuard()};
     VisitBioseqsInSep(entry, &walk, visit_bioseq_for_segments);

@@ -1,10 +1,13 @@
 #include "residue_stream.h"
 
+#include <set>
 #include <vector>
 
 #include <ncbi.h>
 #include <objseq.h>
+#include <seqmgr.h>
 #include <seqport.h>
+#include <sequtil.h>
 
 // The toolkit's residue stream crashes on a delta literal whose data is a
 // gap; without data the same literal reads as N. The gaps are taken off
@@ -47,6 +50,54 @@ private:
 
 namespace {
 
+// The toolkit's residue stream recurses without end into a segmented or
+// delta Bioseq whose pieces lead back to itself. Walks the pieces' Bioseqs
+// the toolkit holds, each once.
+class PieceWalk {
+public:
+    bool leads_back(BioseqPtr bsp)
+    {
+        if (on_path.count(bsp))
+            return true;
+        if (done.count(bsp) || (bsp->repr != Seq_repr_seg && bsp->repr != Seq_repr_delta))
+            return false;
+        on_path.insert(bsp);
+        const bool back = pieces_lead_back(bsp);
+        on_path.erase(bsp);
+        done.insert(bsp);
+        return back;
+    }
+
+private:
+    bool pieces_lead_back(BioseqPtr bsp)
+    {
+        const Uint1 DELTA_LOCATION = 1;
+        for (ValNodePtr node = static_cast<ValNodePtr>(bsp->seq_ext); node; node = node->next) {
+            SeqLocPtr location = node;
+            if (bsp->repr == Seq_repr_delta)
+                location = node->choice == DELTA_LOCATION ? static_cast<SeqLocPtr>(node->data.ptrvalue) : nullptr;
+            if (location && location_leads_back(location))
+                return true;
+        }
+        return false;
+    }
+
+    bool location_leads_back(SeqLocPtr location)
+    {
+        for (SeqLocPtr piece = SeqLocFindNext(location, nullptr); piece;
+             piece = SeqLocFindNext(location, piece)) {
+            const SeqIdPtr id = SeqLocId(piece);
+            const BioseqPtr target = id ? BioseqFind(id) : nullptr;
+            if (target && leads_back(target))
+                return true;
+        }
+        return false;
+    }
+
+    std::set<BioseqPtr> on_path;
+    std::set<BioseqPtr> done;
+};
+
 void count(ResidueCounts& counts, unsigned code)
 {
     switch (code) {
@@ -63,7 +114,8 @@ void count(ResidueCounts& counts, unsigned code)
 ResidueStream::ResidueStream(bioseq* bsp) : gaps(new DetachedGaps(bsp))
 {
     const Uint1 PLUS_STRAND = 1, IUPAC_NUCLEOTIDES = 1;
-    port.reset(SeqPortNew(bsp, 0, -1, PLUS_STRAND, IUPAC_NUCLEOTIDES));
+    if (!PieceWalk().leads_back(bsp))
+        port.reset(SeqPortNew(bsp, 0, -1, PLUS_STRAND, IUPAC_NUCLEOTIDES));
 }
 
 ResidueStream::~ResidueStream() = default;

@@ -25,7 +25,8 @@ public:
     ResidueStream(const ResidueStream&) = delete;
     ResidueStream& operator=(const ResidueStream&) = delete;
 
-    // False when the toolkit could not open the stream.
+    // False when the toolkit could not open the stream, or when the Bioseq
+    // is built of pieces that lead back to itself.
     bool is_open() const { return port != nullptr; }
 
     // Stores the residues into seq from position on: a gap marker stores a

@@ -1,7 +1,6 @@
 #include "seq_entry_import.h"
 
 #include <ncbi.h>
-#include <explore.h>
 #include <objmgr.h>
 #include <objsset.h>
 #include <sequtil.h>
@@ -91,7 +90,6 @@ int loadASN(GenomeRecord& record, valnode* entry, valnode* target)
     if (!entry)
         throw "loadASN got a NULL SeqEntryPtr";
     const CacheRelease release;
-    SeqMgrIndexFeatures(ObjMgrGetEntityIDForChoice(entry), nullptr);
     FarComponents components;
     components.fetch(entry);
 

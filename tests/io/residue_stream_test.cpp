@@ -59,6 +59,39 @@ TEST(ResidueStream, BioseqWithoutResiduesCannotBeStreamed)
     EXPECT_FALSE(ResidueStream(bioseq_of(entry)).is_open());
 }
 
+TEST(ResidueStream, PiecesThatLeadBackToTheBioseqCannotBeStreamed)
+{
+    const SeqEntryOwner itself = seq_entry_from_text(
+        "Seq-entry ::= seq { id { local str \"self\" } , inst { repr seg , mol dna , length 10 ,"
+        " ext seg { int { from 0 , to 9 , id local str \"self\" } } } }");
+    EXPECT_FALSE(ResidueStream(bioseq_of(itself)).is_open());
+
+    const SeqEntryOwner pair = seq_entry_from_text(
+        "Seq-entry ::= set { class genbank , seq-set {"
+        " seq { id { local str \"a\" } , inst { repr seg , mol dna , length 10 ,"
+        "   ext seg { int { from 0 , to 9 , id local str \"b\" } } } } ,"
+        " seq { id { local str \"b\" } , inst { repr delta , mol dna , length 10 ,"
+        "   ext delta { loc int { from 0 , to 9 , id local str \"a\" } } } } } }");
+    const BioseqSet* set = static_cast<const BioseqSet*>(pair->data.ptrvalue);
+    EXPECT_FALSE(ResidueStream(static_cast<BioseqPtr>(set->seq_set->data.ptrvalue)).is_open());
+}
+
+TEST(ResidueStream, SegmentedBioseqOfHeldPiecesIsStreamed)
+{
+    const SeqEntryOwner pair = seq_entry_from_text(
+        "Seq-entry ::= set { class genbank , seq-set {"
+        " seq { id { local str \"whole\" } , inst { repr seg , mol dna , length 6 ,"
+        "   ext seg { int { from 2 , to 5 , id local str \"piece\" } ,"
+        "             int { from 0 , to 1 , id local str \"piece\" } } } } ,"
+        " seq { id { local str \"piece\" } , inst { repr raw , mol dna , length 6 ,"
+        "   seq-data iupacna \"ACGTTG\" } } } }");
+    const BioseqSet* set = static_cast<const BioseqSet*>(pair->data.ptrvalue);
+    DNA3Seq seq(6, BASE_PAD);
+    ResidueCounts counts;
+    ResidueStream(static_cast<BioseqPtr>(set->seq_set->data.ptrvalue)).store(seq, 0, counts);
+    EXPECT_EQ("GTTGAC", seq.to_string());
+}
+
 TEST(ResidueStream, GapLiteralsAreGivenBackAfterStreaming)
 {
     const SeqEntryOwner entry = single_bioseq(

@@ -155,6 +155,16 @@ TEST(SeqEntryImport, DeltaLiteralsAndGapsAreRead)
     EXPECT_EQ("ACGTNNNNNTGCA", record.seq.to_string());
 }
 
+TEST(SeqEntryImport, LongFeatureKeysAreRead)
+{
+    const std::string key(300, 'k');
+    std::string text = nuc_prot();
+    text.replace(text.find("\"misc_feature\""), 14, "\"" + key + "\"");
+    const GenomeRecord record = import(text);
+    EXPECT_EQ("5 0 100..114 [100,104] [110,114] |2=" + key + " |4=joined; two pieces",
+              shown_annotations(record).back());
+}
+
 TEST(SeqEntryImport, UnknownFeatureKindsAreSkipped)
 {
     const GenomeRecord record = import(
