@@ -9,57 +9,74 @@
 
 namespace {
 
-enum CharClass : unsigned char { SKIP = 6, LINE_END = 7, TERMINATOR = 8 };
+const unsigned char NOT_A_BASE = 6;
 
-const std::array<unsigned char, 256>& char_classes()
+const std::array<unsigned char, 256>& base_codes()
 {
     static const std::array<unsigned char, 256> table = [] {
         std::array<unsigned char, 256> t;
-        t.fill(SKIP);
+        t.fill(NOT_A_BASE);
         for (int c = 'A'; c <= 'Z'; ++c)
             t[c] = t[c + 'a' - 'A'] = BASE_N;
         const char* acgt = "ACGT";
         for (int i = 0; i < 4; ++i)
             t[(unsigned char)acgt[i]] = t[(unsigned char)(acgt[i] + 'a' - 'A')] = (unsigned char)i;
         t['-'] = BASE_GAP;
-        t['\n'] = LINE_END;
-        t['/'] = TERMINATOR;
         return t;
     }();
     return table;
 }
 
-// Packs codes into whole groups of a sequence filled with pad codes.
-class GroupWriter {
-public:
-    explicit GroupWriter(DNA3Seq* seq) : data(seq ? seq->data : nullptr), room(seq ? seq->len : 0) {}
-
-    void put(unsigned code)
-    {
-        if (written >= room)
-            return;
-        group = (group << 3) | code;
-        if ((++written & 7) == 0) {
-            store_group(data + (written / 8 - 1) * 3, group);
-            group = 0;
+// Follows next_entry over the starts of the lines in [p, end); match is how
+// much of it the current line has begun with, or -1 when the line has moved
+// past it. True when a whole line start matches.
+bool next_entry_begins(const char* p, const char* end, const char* next_entry, size_t length, long& match)
+{
+    for (;;) {
+        while (match >= 0 && size_t(match) < length && p < end) {
+            if (*p++ != next_entry[match])
+                match = -1;
+            else
+                ++match;
         }
+        if (match >= 0 && size_t(match) == length)
+            return true;
+        const void* line_end = std::memchr(p, '\n', size_t(end - p));
+        if (!line_end)
+            return false;
+        p = static_cast<const char*>(line_end) + 1;
+        match = 0;
     }
+}
 
-    void finish()
-    {
-        const unsigned slots = unsigned(written & 7);
-        if (slots == 0)
-            return;
-        const unsigned shift = 3 * (8 - slots);
-        store_group(data + (written / 8) * 3, (group << shift) | (PAD_GROUP & ((1u << shift) - 1)));
+// Hands the section to take() block by block, up to the first '/', and
+// leaves the stream at the byte before it; false as count_bases says.
+template <class Take> bool for_each_block(std::istream& in, const char* next_entry, Take take)
+{
+    const size_t marker_length = next_entry ? std::strlen(next_entry) : 0;
+    long match = 0;   // the scan starts at the start of a line
+    std::vector<char> block(1 << 16);
+    in.clear();
+    const std::streamoff start = in.tellg();
+    std::streamoff consumed = 0;
+    for (;;) {
+        const std::streamsize n = in.rdbuf()->sgetn(block.data(), std::streamsize(block.size()));
+        if (n <= 0)
+            return false;
+        const char* begin = block.data();
+        const char* slash = static_cast<const char*>(std::memchr(begin, '/', size_t(n)));
+        const char* end = slash ? slash : begin + n;
+        if (marker_length && next_entry_begins(begin, end, next_entry, marker_length, match))
+            return false;
+        take(begin, end);
+        if (slash) {
+            in.clear();
+            in.seekg(start + consumed + (slash - begin) - 1);
+            return true;
+        }
+        consumed += n;
     }
-
-private:
-    unsigned char* data;
-    uint64_t room;
-    uint64_t written = 0;
-    uint32_t group = 0;
-};
+}
 
 } // namespace
 
@@ -71,41 +88,51 @@ uint64_t BaseTally::total() const
     return sum;
 }
 
-bool scan_bases(std::istream& in, DNA3Seq* seq, BaseTally& tally, const char* next_entry)
+bool count_bases(std::istream& in, BaseTally& tally, const char* next_entry)
 {
-    const auto& classes = char_classes();
-    const size_t marker_length = next_entry ? std::strlen(next_entry) : 0;
-    long match = marker_length ? 0 : -1;   // how much of next_entry the line has begun with
-    GroupWriter out(seq);
-    std::vector<char> block(1 << 16);
-    in.clear();
-    const std::streamoff start = in.tellg();
-    std::streamoff consumed = 0;
-    for (;;) {
-        const std::streamsize n = in.rdbuf()->sgetn(block.data(), std::streamsize(block.size()));
-        if (n <= 0)
-            return false;
-        for (std::streamsize i = 0; i < n; ++i) {
-            const unsigned char c = (unsigned char)block[size_t(i)];
-            if (match >= 0) {
-                if (c != (unsigned char)next_entry[match])
-                    match = -1;
-                else if (size_t(++match) == marker_length)
-                    return false;
-            }
-            const unsigned k = classes[c];
-            if (k < SKIP) {
-                ++tally.code[k];
-                out.put(k);
-            } else if (k == LINE_END) {
-                match = marker_length ? 0 : -1;
-            } else if (k == TERMINATOR) {
-                out.finish();
-                in.clear();
-                in.seekg(start + consumed + i - 1);
-                return true;
+    uint64_t counts[256] = {};
+    const bool ended = for_each_block(in, next_entry, [&](const char* p, const char* end) {
+        for (; p < end; ++p)
+            ++counts[(unsigned char)*p];
+    });
+    const auto& codes = base_codes();
+    for (int c = 0; c < 256; ++c)
+        if (codes[c] != NOT_A_BASE)
+            tally.code[codes[c]] += counts[c];
+    return ended;
+}
+
+bool scan_bases(std::istream& in, DNA3Seq& seq, uint64_t& bases, const char* next_entry)
+{
+    const auto& codes = base_codes();
+    // Kept in locals: the bytes stored into the sequence could otherwise
+    // alias them and slow the loop down.
+    unsigned char* data = seq.data;
+    const uint64_t room = seq.len;
+    uint64_t written = 0;
+    uint64_t total = 0;
+    uint32_t group = 0;
+    const bool ended = for_each_block(in, next_entry, [&](const char* p, const char* end) {
+        for (; p < end; ++p) {
+            const unsigned k = codes[(unsigned char)*p];
+            if (k == NOT_A_BASE)
+                continue;
+            ++total;
+            if (written < room) {
+                group = (group << 3) | k;
+                if ((++written & 7) == 0) {
+                    store_group(data + (written / 8 - 1) * 3, group);
+                    group = 0;
+                }
             }
         }
-        consumed += n;
+    });
+    // The last group's places past the bases keep their pad codes.
+    const unsigned slots = unsigned(written & 7);
+    if (slots) {
+        const unsigned shift = 3 * (8 - slots);
+        store_group(data + (written / 8) * 3, (group << shift) | (PAD_GROUP & ((1u << shift) - 1)));
     }
+    bases = total;
+    return ended;
 }

@@ -15,14 +15,17 @@ struct BaseTally {
     uint64_t total() const;
 };
 
-// Reads from the stream's position up to the first '/', which ends the
-// section: each letter is a base (A, C, G, T in either case, any other letter
-// N), '-' is a gap, and every other character is passed over. With a
-// sequence to fill, the bases are stored from its start and those beyond its
-// length are only counted. On success the stream is left at the byte before
-// the '/'. Returns false when the stream ends first, or when a line starts
-// with next_entry (the section has lost its terminator and the next entry
-// has begun); next_entry may be null.
-bool scan_bases(std::istream& in, DNA3Seq* seq, BaseTally& tally, const char* next_entry);
+// Counts the bases from the stream's position up to the first '/', which
+// ends the section: each letter is a base (A, C, G, T in either case, any
+// other letter N), '-' is a gap, and every other character is passed over.
+// On success the stream is left at the byte before the '/'. Returns false
+// when the stream ends first, or when a line starts with next_entry (the
+// section has lost its terminator and the next entry has begun); next_entry
+// may be null.
+bool count_bases(std::istream& in, BaseTally& tally, const char* next_entry);
+
+// Reads the same bases into the sequence from its start; those beyond its
+// length are only counted. bases is how many there were.
+bool scan_bases(std::istream& in, DNA3Seq& seq, uint64_t& bases, const char* next_entry);
 
 #endif

@@ -77,10 +77,10 @@ int loadFASTA(GenomeRecord& record, const std::string& path)
     }
 
     record.seq = DNA3Seq(total, BASE_PAD);
-    ResidueCounts counts;
+    Composition counts = {};
     for (const FastaRecord& r : records)
         ResidueStream(r.bsp).store(record.seq, r.start, counts);
-    set_composition(record, counts);
+    set_composition(record, counts, record.seq.len);
     record.circular = 0;
     records.clear();
 

@@ -4,7 +4,7 @@
 #include <objfeat.h>
 #include <sequtil.h>
 
-#include "annotation_index.h"
+#include "annotation_lookup.h"
 #include "feature_conversion.h"
 #include "status_text.h"
 
@@ -81,7 +81,7 @@ private:
     }
 
     GenomeRecord& record;
-    AnnotationIndex index;
+    AnnotationLookup index;
 };
 
 void status(const char* line)

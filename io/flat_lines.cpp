@@ -48,6 +48,16 @@ uint64_t bytes_left(std::istream& in)
     return uint64_t(std::streamoff(end - here));
 }
 
+bool begins_with(const std::string& text, const char* word)
+{
+    return text.compare(0, std::char_traits<char>::length(word), word) == 0;
+}
+
+bool is_blank(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return is_white(c); });
+}
+
 std::string trim_left(const std::string& text)
 {
     size_t i = 0;
@@ -94,6 +104,14 @@ std::vector<std::string> split_words(const std::string& text)
             words.push_back(text.substr(start, i - start));
     }
     return words;
+}
+
+std::string join_words(const std::vector<std::string>& words)
+{
+    std::string text;
+    for (const std::string& w : words)
+        text += (text.empty() ? "" : " ") + w;
+    return text;
 }
 
 uint64_t read_number(const char*& p, const char* end)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline bool is_white(char c)
@@ -30,11 +31,15 @@ void unread(std::istream& in, const std::string& field);
 // How many bytes follow the stream's position: no stated size may exceed it.
 uint64_t bytes_left(std::istream& in);
 
+bool begins_with(const std::string& text, const char* word);
+// Nothing but white space (or nothing at all).
+bool is_blank(std::string_view text);
 std::string trim_left(const std::string& text);
 std::string trim_right(const std::string& text);
 std::string upper_case(std::string text);
 std::string lower_case(std::string text);
 std::vector<std::string> split_words(const std::string& text);
+std::string join_words(const std::vector<std::string>& words);
 
 // The number whose digits start at p, which moves past them; a number too
 // large for 64 bits stays at the largest value instead of wrapping.

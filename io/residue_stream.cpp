@@ -98,7 +98,7 @@ private:
     std::set<BioseqPtr> done;
 };
 
-void count(ResidueCounts& counts, unsigned code)
+void count(Composition& counts, unsigned code)
 {
     switch (code) {
     case BASE_A: ++counts.a; break;
@@ -120,7 +120,7 @@ ResidueStream::ResidueStream(bioseq* bsp) : gaps(new DetachedGaps(bsp))
 
 ResidueStream::~ResidueStream() = default;
 
-void ResidueStream::store(DNA3Seq& seq, uint32_t position, ResidueCounts& counts)
+void ResidueStream::store(DNA3Seq& seq, uint32_t position, Composition& counts)
 {
     if (!port || position >= seq.len)
         return;
@@ -138,17 +138,4 @@ void ResidueStream::store(DNA3Seq& seq, uint32_t position, ResidueCounts& counts
             count(counts, code);
         }
     }
-}
-
-void set_composition(GenomeRecord& record, const ResidueCounts& counts)
-{
-    const double length = record.seq.len;
-    if (length == 0)
-        return;
-    record.a_fraction = float(counts.a / length);
-    record.c_fraction = float(counts.c / length);
-    record.g_fraction = float(counts.g / length);
-    record.t_fraction = float(counts.t / length);
-    record.gc_fraction = float((counts.c + counts.g) / length);
-    record.other_fraction = float(counts.other / length);
 }

@@ -6,16 +6,11 @@
 #include <cstdint>
 #include <memory>
 
-#include "annotation.h"
+#include "flat_entry.h"
 #include "ncbi_owners.h"
 #include "sequence.h"
 
 struct bioseq;
-
-// The bases stored, by kind; gaps and the toolkit's markers are not counted.
-struct ResidueCounts {
-    uint64_t a = 0, c = 0, g = 0, t = 0, other = 0;
-};
 
 // The whole Bioseq, plus strand, as IUPAC letters.
 class ResidueStream {
@@ -30,9 +25,9 @@ public:
     bool is_open() const { return port != nullptr; }
 
     // Stores the residues into seq from position on: a gap marker stores a
-    // gap, the other markers N, and each letter its base. Residues past the
-    // end of seq are not stored.
-    void store(DNA3Seq& seq, uint32_t position, ResidueCounts& counts);
+    // gap, the other markers N, and each letter its base, which is counted.
+    // Residues past the end of seq are not stored.
+    void store(DNA3Seq& seq, uint32_t position, Composition& counts);
 
 private:
     // Declared before the port: the port goes first.
@@ -40,9 +35,5 @@ private:
     std::unique_ptr<DetachedGaps> gaps;
     SeqPortOwner port;
 };
-
-// The record's composition: each count divided by the sequence length; an
-// empty sequence leaves it.
-void set_composition(GenomeRecord& record, const ResidueCounts& counts);
 
 #endif

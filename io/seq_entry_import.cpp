@@ -8,6 +8,7 @@
 #include "far_components.h"
 #include "feature_annotations.h"
 #include "feature_collection.h"
+#include "flat_entry.h"
 #include "residue_stream.h"
 #include "status_text.h"
 #include "taxonomy.h"
@@ -78,9 +79,9 @@ void read_sequence(GenomeRecord& record, BioseqPtr bsp)
     if (!stream.is_open())
         throw "Didn't read any sequence data. If downloading, obtain the file directly from NCBI";
     start_sequence(record, checked_length(bsp));
-    ResidueCounts counts;
+    Composition counts = {};
     stream.store(record.seq, 0, counts);
-    set_composition(record, counts);
+    set_composition(record, counts, record.seq.len);
 }
 
 } // namespace

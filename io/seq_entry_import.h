@@ -5,14 +5,9 @@
 // identifiers, topology and residues, the taxonomy of its BioSource, and
 // its features as annotations, laid out with intergenic spaces.
 
-#include <cstdint>
-
 #include "annotation.h"
 
 struct valnode;
-
-// The longest sequence a record holds.
-const uint32_t MAX_SEQUENCE_LENGTH = 0x7FFFFFFF;
 
 // Without a target the first Bioseq of the entry is taken and every feature
 // of the entry; with a target (the GI of a download) the Bioseq that

@@ -18,7 +18,7 @@ Read read(const std::vector<std::string>& lines)
 {
     Read r{false, "", "", 0};
     size_t next = 1;
-    r.found = read_qualifier(lines[0], r.key, r.value, [&]() -> std::string {
+    r.found = read_qualifier(lines[0], r.key, r.value, [&]() -> std::string_view {
         if (next == lines.size())
             throw "no more lines";
         return lines[next++];

@@ -29,7 +29,7 @@ TEST(ResidueStream, ResiduesAreStoredFromThePositionOnAndCounted)
 {
     const SeqEntryOwner entry = single_bioseq("repr raw , mol dna , length 6 , seq-data iupacna \"ACGTNR\"");
     DNA3Seq seq(10, BASE_PAD);
-    ResidueCounts counts;
+    Composition counts = {};
     ResidueStream stream(bioseq_of(entry));
     ASSERT_TRUE(stream.is_open());
     stream.store(seq, 3, counts);
@@ -47,7 +47,7 @@ TEST(ResidueStream, ResiduesPastTheEndAreNotStored)
 {
     const SeqEntryOwner entry = single_bioseq("repr raw , mol dna , length 6 , seq-data iupacna \"ACGTAC\"");
     DNA3Seq seq(4, BASE_PAD);
-    ResidueCounts counts;
+    Composition counts = {};
     ResidueStream(bioseq_of(entry)).store(seq, 1, counts);
     EXPECT_EQ(std::string(1, DNA3Seq::c_base(BASE_PAD)) + "ACG", seq.to_string());
     EXPECT_EQ(3u, counts.a + counts.c + counts.g + counts.t + counts.other);
@@ -87,7 +87,7 @@ TEST(ResidueStream, SegmentedBioseqOfHeldPiecesIsStreamed)
         "   seq-data iupacna \"ACGTTG\" } } } }");
     const BioseqSet* set = static_cast<const BioseqSet*>(pair->data.ptrvalue);
     DNA3Seq seq(6, BASE_PAD);
-    ResidueCounts counts;
+    Composition counts = {};
     ResidueStream(static_cast<BioseqPtr>(set->seq_set->data.ptrvalue)).store(seq, 0, counts);
     EXPECT_EQ("GTTGAC", seq.to_string());
 }
@@ -99,7 +99,7 @@ TEST(ResidueStream, GapLiteralsAreGivenBackAfterStreaming)
         " literal { length 2 , seq-data iupacna \"AC\" } ,"
         " literal { length 4 , seq-data gap { type unknown } } }");
     DNA3Seq seq(6, BASE_PAD);
-    ResidueCounts counts;
+    Composition counts = {};
     ResidueStream(bioseq_of(entry)).store(seq, 0, counts);
     EXPECT_EQ("ACNNNN", seq.to_string());
 
@@ -107,23 +107,4 @@ TEST(ResidueStream, GapLiteralsAreGivenBackAfterStreaming)
     const SeqLit* gap = static_cast<const SeqLit*>(second->data.ptrvalue);
     EXPECT_EQ(Seq_code_gap, gap->seq_data_type);
     EXPECT_NE(nullptr, gap->seq_data);
-}
-
-TEST(ResidueStream, CompositionIsTheShareOfEachKind)
-{
-    GenomeRecord record;
-    ResidueCounts counts;
-    counts.a = 2;
-    counts.c = 1;
-    counts.other = 1;
-    set_composition(record, counts);
-    EXPECT_EQ(0, record.a_fraction);
-
-    record.seq = DNA3Seq(4, BASE_PAD);
-    set_composition(record, counts);
-    EXPECT_FLOAT_EQ(0.5f, record.a_fraction);
-    EXPECT_FLOAT_EQ(0.25f, record.c_fraction);
-    EXPECT_FLOAT_EQ(0.25f, record.gc_fraction);
-    EXPECT_FLOAT_EQ(0.25f, record.other_fraction);
-    EXPECT_FLOAT_EQ(0.0f, record.t_fraction);
 }

@@ -1,4 +1,4 @@
-#include "annotation_index.h"
+#include "annotation_lookup.h"
 
 #include <cctype>
 
@@ -51,7 +51,7 @@ std::vector<std::string> id_keys(const valnode* id)
 
 } // namespace
 
-void AnnotationIndex::add(GeneAnnotation& annotation)
+void AnnotationLookup::add(GeneAnnotation& annotation)
 {
     const Entry entry = {added++, &annotation};
     const Range range(annotation.strand, annotation.gene_start, annotation.gene_stop);
@@ -70,7 +70,7 @@ void AnnotationIndex::add(GeneAnnotation& annotation)
 }
 
 template <typename Match>
-const AnnotationIndex::Entry* AnnotationIndex::first_in_buckets(const valnode* chain,
+const AnnotationLookup::Entry* AnnotationLookup::first_in_buckets(const valnode* chain,
                                                                 Match match) const
 {
     const Entry* best = nullptr;
@@ -92,7 +92,7 @@ const AnnotationIndex::Entry* AnnotationIndex::first_in_buckets(const valnode* c
     return best;
 }
 
-GeneAnnotation* AnnotationIndex::find_equal(const GeneAnnotation& probe) const
+GeneAnnotation* AnnotationLookup::find_equal(const GeneAnnotation& probe) const
 {
     const Range range(probe.strand, probe.gene_start, probe.gene_stop);
     if (!probe.ids) {
@@ -110,7 +110,7 @@ GeneAnnotation* AnnotationIndex::find_equal(const GeneAnnotation& probe) const
     return best ? best->annotation : nullptr;
 }
 
-GeneAnnotation* AnnotationIndex::find_seqid(const valnode* chain) const
+GeneAnnotation* AnnotationLookup::find_seqid(const valnode* chain) const
 {
     const Entry* best = first_in_buckets(chain, [&](const GeneAnnotation& a) {
         return a.match_seqid(chain);

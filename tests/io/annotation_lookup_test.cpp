@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "annotation_index.h"
+#include "annotation_lookup.h"
 #include "seq_id.h"
 
 namespace {
@@ -38,7 +38,7 @@ struct Indexed {
         return -1;
     }
     std::list<GeneAnnotation> list;
-    AnnotationIndex index;
+    AnnotationLookup index;
 };
 
 const char* const IDS[] = {
@@ -50,7 +50,7 @@ const char* const IDS[] = {
 
 } // namespace
 
-TEST(AnnotationIndex, EqualityFindsTheFirstOfTheSameRangeAndStrand)
+TEST(AnnotationLookup, EqualityFindsTheFirstOfTheSameRangeAndStrand)
 {
     const Indexed indexed({
         annotation(0, 10, 20, "gi|1"),
@@ -63,7 +63,7 @@ TEST(AnnotationIndex, EqualityFindsTheFirstOfTheSameRangeAndStrand)
     EXPECT_EQ(nullptr, indexed.index.find_equal(annotation(0, 10, 21)));
 }
 
-TEST(AnnotationIndex, EqualityWithIdentifiersComparesThemOrTheRange)
+TEST(AnnotationLookup, EqualityWithIdentifiersComparesThemOrTheRange)
 {
     const Indexed indexed({
         annotation(0, 10, 20, "gi|1"),
@@ -78,7 +78,7 @@ TEST(AnnotationIndex, EqualityWithIdentifiersComparesThemOrTheRange)
     EXPECT_EQ(2, indexed.position(indexed.index.find_equal(annotation(1, 70, 80, "gi|3"))));
 }
 
-TEST(AnnotationIndex, SeqIdSearchAgreesWithWalkingTheList)
+TEST(AnnotationLookup, SeqIdSearchAgreesWithWalkingTheList)
 {
     std::vector<GeneAnnotation> given;
     for (const char* ids : IDS)
@@ -100,7 +100,7 @@ TEST(AnnotationIndex, SeqIdSearchAgreesWithWalkingTheList)
     }
 }
 
-TEST(AnnotationIndex, SeqIdSearchFindsNothingForUnknownIds)
+TEST(AnnotationLookup, SeqIdSearchFindsNothingForUnknownIds)
 {
     const Indexed indexed({annotation(0, 0, 0, "gi|1"), annotation(0, 0, 0)});
     const SeqIdChain probe = SeqIdChain::parse("gi|2");

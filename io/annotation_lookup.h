@@ -1,5 +1,5 @@
-#ifndef ORRELIN_IO_ANNOTATION_INDEX_H
-#define ORRELIN_IO_ANNOTATION_INDEX_H
+#ifndef ORRELIN_IO_ANNOTATION_LOOKUP_H
+#define ORRELIN_IO_ANNOTATION_LOOKUP_H
 
 // Finds, among a record's annotations, the first one equal to another or the
 // first one that carries a protein's Seq-id, without walking the list for
@@ -15,7 +15,7 @@
 
 #include "annotation.h"
 
-class AnnotationIndex {
+class AnnotationLookup {
 public:
     // Annotations are added in the record's order; "first" means first added.
     void add(GeneAnnotation& annotation);

@@ -1,0 +1,46 @@
+#ifndef ORRELIN_FUZZ_FLAT_FILE_INPUT_H
+#define ORRELIN_FUZZ_FLAT_FILE_INPUT_H
+
+// Runs a flat-file reader over a fuzzer's input the way the genome view
+// reads a file: record after record while they come with sequence. A thrown
+// message is the reader's answer to bad input and ends the file; a crash,
+// a sanitizer report or a hang is what the fuzzer looks for.
+
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "annotation.h"
+#include "file_type.h"
+#include "ncbi_toolkit.h"
+
+// Longer runs of records than this mean the reader does not move on.
+const int MOST_RECORDS = 10000;
+
+template <class Reader, class EachRecord>
+void read_records(const uint8_t* data, size_t size, Reader read, EachRecord each)
+{
+    static const bool ready = (init_ncbi_toolkit(), true);
+    (void)ready;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    FilePosition pos = 0;
+    for (int records = 0; records < MOST_RECORDS; ++records) {
+        GenomeRecord rec;
+        std::stringbuf file(text);
+        int more = 0;
+        try {
+            more = read(rec, file, pos);
+        } catch (const char*) {
+            return;
+        }
+        if (rec.seq.len == 0)
+            return;
+        each(rec);
+        if (!more)
+            return;
+    }
+    __builtin_trap();
+}
+
+#endif

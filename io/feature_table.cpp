@@ -1,0 +1,135 @@
+#include "feature_table.h"
+
+#include <iterator>
+#include <string_view>
+#include <utility>
+
+#include "custom_color.h"
+#include "flat_lines.h"
+#include "location_text.h"
+
+namespace {
+
+unsigned bit(FeatureKey key)
+{
+    return 1u << key;
+}
+
+const unsigned NAMED = bit(FEATURE_GENE) | bit(FEATURE_CDS) | bit(FEATURE_RNA) | bit(FEATURE_TRNA) |
+                       bit(FEATURE_USER);
+const unsigned EVERY = NAMED | bit(FEATURE_MISC);
+const unsigned LOOSE = bit(FEATURE_USER) | bit(FEATURE_MISC);
+
+void set_info(Feature& f, InfoSlot slot, const std::string& value)
+{
+    f.target->info[slot] = value;
+}
+
+struct QualifierRule {
+    std::string_view name;
+    unsigned keys;   // the features that read it
+    void (*apply)(Feature&, const std::string&);
+};
+
+// Keys are compared exactly; a key that a feature does not read is dropped,
+// and a later value replaces an earlier one.
+const QualifierRule RULES[] = {
+    {"gene", NAMED, [](Feature& f, const std::string& v) { set_info(f, INFO_GENE, v); }},
+    {"locus_tag", NAMED, [](Feature& f, const std::string& v) { set_info(f, INFO_LOCUS_TAG, v); }},
+    {"note", EVERY, [](Feature& f, const std::string& v) { set_info(f, INFO_NOTE, v); }},
+    {"product", EVERY,
+     [](Feature& f, const std::string& v) {
+         set_info(f, INFO_PRODUCT, v);
+         // A CDS with a product and no gene feature before it stands for
+         // its gene.
+         if (f.key == FEATURE_CDS && !f.after_gene)
+             f.target->type = GENE;
+     }},
+    {"EC_number", bit(FEATURE_CDS), [](Feature& f, const std::string& v) { set_info(f, INFO_EC_NUMBER, v); }},
+    {"protein_id", bit(FEATURE_CDS),
+     [](Feature& f, const std::string& v) { f.ids = f.dialect.protein_id(std::move(f.ids), v); }},
+    {"db_xref", bit(FEATURE_CDS),
+     [](Feature& f, const std::string& v) { f.ids = f.dialect.db_xref(std::move(f.ids), v); }},
+    {"db_xref", LOOSE, [](Feature& f, const std::string& v) { set_info(f, INFO_LOCUS_TAG, v); }},
+    {"standard_name", LOOSE, [](Feature& f, const std::string& v) { set_info(f, INFO_GENE, v); }},
+    {"pseudo", bit(FEATURE_GENE) | bit(FEATURE_CDS), [](Feature& f, const std::string&) { f.target->type = PSEUDO_GENE; }},
+};
+
+int annotation_type(FeatureKey key)
+{
+    switch (key) {
+    case FEATURE_GENE: return GENE;
+    case FEATURE_CDS: return CDS;
+    case FEATURE_RNA: return RNA;
+    case FEATURE_TRNA: return TRNA;
+    case FEATURE_USER: return USER;
+    default: return MISC;
+    }
+}
+
+} // namespace
+
+FeatureKey classify_feature_key(const std::string& field, bool user_key)
+{
+    if (begins_with(field, "CDS"))
+        return FEATURE_CDS;
+    if (begins_with(field, "SOURCE"))
+        return FEATURE_SOURCE;
+    if (begins_with(field, "GENE"))
+        return FEATURE_GENE;
+    if (begins_with(field, "TRNA"))
+        return FEATURE_TRNA;
+    if (field.find("RNA") != std::string::npos)
+        return FEATURE_RNA;
+    if (user_key && begins_with(field, "USER"))
+        return FEATURE_USER;
+    return FEATURE_MISC;
+}
+
+Feature::Feature(FeatureKey feature_key, bool follows_gene, const QualifierDialect& format, AnnotationList& list)
+    : key(feature_key), after_gene(follows_gene), dialect(format), annotations(list)
+{
+    annotations.emplace_back();
+    target = &annotations.back();
+    target->type = annotation_type(key);
+}
+
+void Feature::read_location(std::istream& in)
+{
+    std::pair<uint32_t, uint32_t> range;
+    target->strand = read_range(in, range, target->segments);
+    target->gene_start = range.first;
+    target->gene_stop = range.second;
+    const bool mergeable = key == FEATURE_CDS || key == FEATURE_RNA || key == FEATURE_TRNA;
+    if (!after_gene || !mergeable || annotations.size() < 2)
+        return;
+    GeneAnnotation& gene = *std::prev(annotations.end(), 2);
+    if (gene.gene_start != target->gene_start || gene.gene_stop != target->gene_stop)
+        return;
+    const int type = target->type;
+    annotations.pop_back();
+    target = &gene;
+    if (key != FEATURE_CDS)
+        gene.type = type;
+}
+
+void Feature::apply(const std::string& name, const std::string& value)
+{
+    if (name == "custom_color") {
+        if (dialect.custom_color)
+            load_custom_color_gbk(*target, value);
+        return;
+    }
+    for (const QualifierRule& rule : RULES) {
+        if ((rule.keys & bit(key)) && name == rule.name) {
+            rule.apply(*this, value);
+            return;
+        }
+    }
+}
+
+void Feature::finish()
+{
+    if (ids)
+        target->ids = ids;
+}

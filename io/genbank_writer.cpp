@@ -1,0 +1,246 @@
+#include "genbank_writer.h"
+
+#include <ostream>
+#include <vector>
+
+#include "accession.h"
+#include "annotation_sequence.h"
+#include "custom_color.h"
+#include "flat_lines.h"
+#include "packed_group.h"
+#include "qualifier_text.h"
+#include "translation.h"
+
+namespace {
+
+const char* const INDENT = "                     ";
+const size_t WRAP_WIDTH = 57;
+const size_t CUT_WIDTH = 58;
+const uint32_t BASES_PER_LINE = 60;
+
+// A stop past the last base (the layout's space before the origin) is
+// written where it lies on the circle, so that every position written names
+// a base of the sequence.
+uint32_t on_the_circle(uint32_t position, uint32_t length)
+{
+    return position >= length && length > 0 ? position % length : position;
+}
+
+void qualifier(std::ostream& out, const std::string& key, const std::string& value)
+{
+    write_gbk_qualifier(out, key, value, 1, 1);
+}
+
+void qualifier_if_set(std::ostream& out, const std::string& key, const std::string& value)
+{
+    if (!value.empty())
+        qualifier(out, key, value);
+}
+
+void feature_line(std::ostream& out, const char* key_field, const GeneAnnotation& a, const DNA3Seq& seq)
+{
+    out << key_field;
+    write_gbk_location(a, out, seq.len);
+    out << '\n';
+}
+
+void names(std::ostream& out, const GeneAnnotation& a)
+{
+    qualifier_if_set(out, "gene", a.info[INFO_GENE]);
+    qualifier_if_set(out, "locus_tag", a.info[INFO_LOCUS_TAG]);
+}
+
+void note_and_product(std::ostream& out, const GeneAnnotation& a)
+{
+    qualifier_if_set(out, "note", a.info[INFO_NOTE]);
+    qualifier_if_set(out, "product", a.info[INFO_PRODUCT]);
+}
+
+void color(std::ostream& out, const GeneAnnotation& a)
+{
+    if (a.color)
+        qualifier(out, "custom_color", custom_color_text(a.color.get()));
+}
+
+void write_gbk_cds(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
+{
+    feature_line(out, "     CDS             ", a, seq);
+    names(out, a);
+    note_and_product(out, a);
+    const long gi = first_gi(a.ids);
+    if (gi > 0)
+        qualifier(out, "db_xref", "GI:" + number_text(gi));
+    color(out, a);
+    qualifier_if_set(out, "protein_id", genbank_accession(a.ids, true));
+    // A CDS shorter than one codon has no protein to write.
+    const auto protein = translate_protein(annotation_sequence(a, seq, a.gene_start, a.gene_stop), 0, 1);
+    if (protein)
+        write_gbk_qualifier(out, "translation", *protein, 1, 0);
+}
+
+// The gene feature covers the whole range, whatever the pieces; the CDS
+// after it carries them.
+void write_gbk_gene(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
+{
+    out << "     gene            " << (a.strand == 1 ? "complement(" : "") << uint64_t(a.gene_start) + 1 << ".."
+        << uint64_t(on_the_circle(a.gene_stop, seq.len)) + 1 << (a.strand == 1 ? ")" : "") << '\n';
+    names(out, a);
+    write_gbk_cds(a, out, seq);
+}
+
+void write_gbk_pseudo_gene(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
+{
+    feature_line(out, "     gene            ", a, seq);
+    names(out, a);
+    color(out, a);
+    out << INDENT << "/pseudo\n";
+}
+
+void write_gbk_rna(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq, const char* key_field)
+{
+    feature_line(out, key_field, a, seq);
+    names(out, a);
+    color(out, a);
+}
+
+void write_gbk_misc(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq, const char* key_field)
+{
+    feature_line(out, key_field, a, seq);
+    names(out, a);
+    note_and_product(out, a);
+    color(out, a);
+}
+
+void write_gbk_signature(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
+{
+    feature_line(out, "     signature       ", a, seq);
+    qualifier(out, "tm", a.info[INFO_TM]);
+    qualifier(out, "gc", a.info[INFO_GC]);
+    qualifier(out, "hairpin_tm", a.info[INFO_HAIRPIN_TM]);
+    qualifier(out, "dimer_tm", a.info[INFO_DIMER_TM]);
+    color(out, a);
+}
+
+// Lines of 60 bases in blocks of ten after a 9-column position, each line
+// made whole before it goes to the stream.
+void write_sequence(const DNA3Seq& seq, std::ostream& out)
+{
+    static const char letters[8] = {'a', 'c', 'g', 't', 'n', '-', 'n', 'n'};
+    char line[96];
+    for (uint32_t i = 0; i < seq.len; i += BASES_PER_LINE) {
+        const std::string position = number_text(long(i) + 1);
+        size_t n = 0;
+        line[n++] = '\n';
+        for (size_t pad = position.size(); pad < 9; ++pad)
+            line[n++] = ' ';
+        for (char digit : position)
+            line[n++] = digit;
+        const uint32_t end = seq.len - i < BASES_PER_LINE ? seq.len : i + BASES_PER_LINE;
+        for (uint32_t j = i; j < end; ++j) {
+            if ((j - i) % 10 == 0)
+                line[n++] = ' ';
+            line[n++] = letters[packed_code(seq.data, j)];
+        }
+        out.write(line, std::streamsize(n));
+    }
+}
+
+} // namespace
+
+std::string number_text(long value)
+{
+    return std::to_string(value);
+}
+
+void write_gbk_qualifier(std::ostream& out, const std::string& key, const std::string& value, const int& quote,
+                         const int& wrap)
+{
+    const std::string text = "/" + key + "=" + (quote ? "\"" + quote_value(value) + "\"" : value);
+    out << INDENT;
+    if (!wrap) {
+        for (size_t i = 0; i < text.size(); i += CUT_WIDTH)
+            out << (i ? "\n" + std::string(INDENT) : std::string()) << text.substr(i, CUT_WIDTH);
+        out << '\n';
+        return;
+    }
+    size_t used = 0;
+    for (const std::string& word : split_words(text)) {
+        if (used > 0 && used + 1 + word.size() > WRAP_WIDTH) {
+            out << '\n' << INDENT;
+            used = 0;
+        } else if (used > 0) {
+            out << ' ';
+            ++used;
+        }
+        out << word;
+        used += word.size();
+    }
+    out << '\n';
+}
+
+void write_gbk_location(const GeneAnnotation& a, std::ostream& out, uint32_t length)
+{
+    if (a.strand == 1)
+        out << "complement(";
+    if (a.segments.empty()) {
+        out << uint64_t(a.gene_start) + 1 << ".." << uint64_t(on_the_circle(a.gene_stop, length)) + 1;
+    } else if (a.segments.size() == 1) {
+        out << uint64_t(a.segments.front().first) + 1 << ".." << uint64_t(a.segments.front().second) + 1;
+    } else {
+        out << "join(";
+        const char* separator = "";
+        for (const Segment& s : a.segments) {
+            out << separator << uint64_t(s.first) + 1 << ".." << uint64_t(s.second) + 1;
+            separator = ",";
+        }
+        out << ")";
+    }
+    if (a.strand == 1)
+        out << ")";
+}
+
+void write_gbk(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
+{
+    switch (a.type) {
+    case CDS: write_gbk_cds(a, out, seq); break;
+    case GENE: write_gbk_gene(a, out, seq); break;
+    case PSEUDO_GENE: write_gbk_pseudo_gene(a, out, seq); break;
+    case RNA: write_gbk_rna(a, out, seq, "     rRNA            "); break;
+    case TRNA: write_gbk_rna(a, out, seq, "     tRNA            "); break;
+    case MISC:
+    case INTERGENIC: write_gbk_misc(a, out, seq, "     misc_feature    "); break;
+    case PCR_PRIMER: write_gbk_signature(a, out, seq); break;
+    case USER: write_gbk_misc(a, out, seq, "     USER            "); break;
+    default: throw "annotation_export:GeneAnnotation::write_gbk: Uknown annotation type";
+    }
+}
+
+void write_genbank(const GenomeRecord& rec, std::ostream& out, const std::list<int>& types)
+{
+    std::vector<bool> chosen(INTERGENIC + 1, false);
+    for (int t : types) {
+        if (unsigned(t) > unsigned(INTERGENIC))
+            throw "Export annotation out of bounds!";
+        chosen[size_t(t)] = true;
+    }
+    const std::string acc = genbank_accession(rec.ids, false);
+    const long gi = first_gi(rec.ids);
+    const std::string& organism = rec.taxa[TAXON_ORGANISM];
+    out << "LOCUS       " << acc << ' ' << rec.seq.len << " bp    DNA     " << (rec.circular ? "circular" : "linear")
+        << '\n'
+        << "DEFINITION  " << organism << ' ' << rec.taxa[TAXON_MOLECULE] << '\n'
+        << "ACCESSION   " << acc << '\n'
+        << "VERSION     " << genbank_accession(rec.ids, true) << (gi > 0 ? " GI:" + number_text(gi) : "") << '\n'
+        << "KEYWORDS    .\n"
+        << "SOURCE      " << organism << '\n'
+        << "  ORGANISM  " << organism << '\n'
+        << "FEATURES             Location/Qualifiers\n"
+        << "     source          1.." << rec.seq.len << '\n';
+    qualifier(out, "organism", organism);
+    for (const GeneAnnotation& a : rec.annotations)
+        if (unsigned(a.type) <= unsigned(INTERGENIC) && chosen[size_t(a.type)])
+            write_gbk(a, out, rec.seq);
+    out << "ORIGIN      ";
+    write_sequence(rec.seq, out);
+    out << "\n//\n";
+}

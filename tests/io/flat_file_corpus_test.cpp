@@ -1,0 +1,276 @@
+// Every GenBank and EMBL file of the shared corpus: real files from many
+// sources, and malformed ones.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <dirent.h>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "corpus.h"
+#include "embl_reader.h"
+#include "file_type.h"
+#include "flat_file_fixtures.h"
+#include "genbank_reader.h"
+#include "temp_file.h"
+
+namespace {
+
+struct Outcome {
+    std::vector<std::unique_ptr<GenomeRecord>> records;
+    std::string message;
+};
+
+// Reads a file the way the genome view does: record by record until one
+// comes without sequence, or a failure.
+Outcome read_all(const std::string& path, int type)
+{
+    Outcome outcome;
+    FilePosition pos = 0;
+    for (int calls = 0; calls < 1000; ++calls) {
+        auto rec = std::make_unique<GenomeRecord>();
+        int more = 0;
+        try {
+            more = type == FILE_EMBL ? loadEMBL(*rec, path, pos) : loadGBK(*rec, path, pos);
+        } catch (const char* message) {
+            outcome.message = message;
+            return outcome;
+        }
+        if (rec->seq.len == 0)
+            return outcome;
+        outcome.records.push_back(std::move(rec));
+        if (!more)
+            return outcome;
+    }
+    ADD_FAILURE() << path << ": the records do not end";
+    return outcome;
+}
+
+// The annotations read lie inside the sequence; the layout's trailing space
+// of a circular record may run on past the end, through the origin.
+void expect_inside(const GenomeRecord& rec, const std::string& where)
+{
+    const uint32_t length = rec.seq.len;
+    for (const GeneAnnotation& a : rec.annotations) {
+        const uint32_t stop_limit = a.type == INTERGENIC ? 2 * length : length;
+        EXPECT_LT(a.gene_start, length) << where;
+        EXPECT_LT(a.gene_stop, stop_limit) << where;
+        for (const Segment& s : a.segments) {
+            EXPECT_LT(s.first, length) << where;
+            EXPECT_LT(s.second, length) << where;
+        }
+    }
+}
+
+std::string gunzipped(const std::string& path)
+{
+    std::string text;
+    FILE* pipe = popen(("gzip -dc '" + path + "'").c_str(), "r");
+    if (!pipe)
+        return text;
+    char buffer[1 << 16];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        text.append(buffer, n);
+    pclose(pipe);
+    return text;
+}
+
+std::vector<std::string> files_in(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(corpus_file(folder).c_str())) {
+        while (dirent* entry = readdir(dir))
+            if (entry->d_name[0] != '.')
+                names.push_back(folder + "/" + entry->d_name);
+        closedir(dir);
+    }
+    return names;
+}
+
+// A corpus file as the program sees it, gunzipped when it comes packed.
+class CorpusFile {
+public:
+    explicit CorpusFile(const std::string& name)
+    {
+        const std::string path = corpus_file(name);
+        if (name.size() > 3 && name.compare(name.size() - 3, 3, ".gz") == 0) {
+            unpacked.reset(new TempFile(gunzipped(path)));
+            where = unpacked->path();
+        } else {
+            where = path;
+        }
+    }
+    const std::string& path() const { return where; }
+
+private:
+    std::unique_ptr<TempFile> unpacked;
+    std::string where;
+};
+
+struct Expected {
+    size_t records;
+    const char* message;
+};
+
+// What each file gives: its records with sequence, and the failure that
+// stops the reading, if any.
+const std::map<std::string, Expected>& expected_outcomes()
+{
+    static const std::map<std::string, Expected> table = {
+        {"genbank/bp_1MRR_A.gp", {0, ":read_range: Did not find expected \"join\" : line #97"}},
+        {"genbank/bp_DS830848.gb", {0, ""}},
+        {"genbank/bp_NC_005816.gb", {1, ""}},
+        {"genbank/bp_NP_416719.gbwithparts", {1, ""}},
+        {"genbank/bp_NT_019265.gb", {0, ""}},
+        {"genbank/bp_addgene-plasmid-11664-sequence-180430.gbk", {1, ""}},
+        {"genbank/bp_arab1.gb", {1, ""}},
+        {"genbank/bp_bad_loc_wrap.gb", {1, ""}},
+        {"genbank/bp_bad_origin_wrap.gb", {0, ""}},
+        {"genbank/bp_bad_origin_wrap_CDS.gb", {1, ""}},
+        {"genbank/bp_bad_origin_wrap_fuzzy.gb", {1, ""}},
+        {"genbank/bp_bad_origin_wrap_linear.gb", {0, ""}},
+        {"genbank/bp_blank_seq.gb", {1, ""}},
+        {"genbank/bp_cor6_6.gb", {6, ""}},
+        {"genbank/bp_empty_feature_qualifier.gb", {1, ""}},
+        {"genbank/bp_extra_keywords.gb", {1, ""}},
+        {"genbank/bp_gbvrl1_start.seq", {3, ""}},
+        {"genbank/bp_invalid_locus_line_spacing.gb", {1, ""}},
+        {"genbank/bp_iro.gb", {1, ""}},
+        {"genbank/bp_negative_location.gb", {0, ":read_range: Did not find expected \"join\" : line #16"}},
+        {"genbank/bp_no_end_marker.gb", {0, ":count_bases: Could not find end-of-sequence terminator : line #15"}},
+        {"genbank/bp_no_origin_no_end.gb", {0, "Unable to read next annotation key : line #15"}},
+        {"genbank/bp_one_of.gb", {1, ""}},
+        {"genbank/bp_origin_line.gb", {0, "Did not read enough bases : line #36"}},
+        {"genbank/bp_pBAD30.gb", {1, ""}},
+        {"genbank/bp_protein_refseq2.gb", {1, ""}},
+        {"genbank/bp_tls_KDHP01000000.gb", {0, ""}},
+        {"genbank/bp_tsa_acropora.gb", {0, ""}},
+        {"genbank/bp_wrong_sequence_indent.gb", {1, ""}},
+        {"genbank/bperl_AF222649-rc.gbk", {1, ""}},
+        {"genbank/bperl_D10483.gbk", {1, ""}},
+        {"genbank/bperl_M12730.gb", {1, ""}},
+        {"genbank/bperl_NC_000007-ribosomal-slippage.gb.gz", {0, ""}},
+        {"genbank/bperl_NT_021877.gbk", {1, ""}},
+        {"genbank/bperl_O_sat.wgs", {0, ""}},
+        {"genbank/bperl_U71225.gb.mac", {1, ""}},
+        {"genbank/bperl_U71225.gb.win", {1, ""}},
+        {"genbank/bperl_roa1.genbank", {2, ""}},
+        {"genbank/bperl_test.genbank", {3, ":read_range: Did not find expected \"join\" : line #153"}},
+        {"genbank/bperl_test.genbank.noseq", {0, ""}},
+        {"genbank/bperl_testfuzzy.genbank", {0, "read_range: Unable to read join(...) : line #63"}},
+        {"genbank/emboss_gbbct1.seq", {9, ""}},
+        {"genbank/ncbicxx_TP53_MH011443.gb", {1, ""}},
+        {"embl/bp_AE017046.embl", {1, ""}},
+        {"embl/bp_DS830848.embl", {0, ""}},
+        {"embl/bp_Human_contigs.embl", {0, ""}},
+        {"embl/bp_SC10H5.embl", {1, ""}},
+        {"embl/bp_TRBG361.embl", {1, ""}},
+        {"embl/bp_U87107.embl", {1, ""}},
+        {"embl/bp_embl_with_0_line.embl", {1, ""}},
+        {"embl/bp_epo_prt_selection.embl", {0, "Unable to count number of T's"}},
+        {"embl/bp_location_wrap.embl", {0, "Unable to count number of A's"}},
+        {"embl/bp_xx_after_co.embl", {0, "Unable to count number of A's"}},
+        {"embl/bperl_BN000066-tpa.embl", {1, ""}},
+        {"embl/bperl_ECAPAH02.embl", {1, ""}},
+        {"embl/bperl_bug2982.embl", {0, ""}},
+        {"embl/bperl_no_FH.embl", {0, "Did not read enough bases!"}},
+        {"embl/bperl_roa1.dat", {4, ""}},
+        {"embl/bperl_test.embl", {1, ""}},
+        {"embl/bperl_test_space.embl", {0, "Did not read enough bases!"}},
+        {"embl/emboss_condiv.dat", {0, ""}},
+        {"embl/emboss_pro.dat", {10, ""}},
+        {"embl/emboss_syn.dat", {1, ""}},
+        {"embl/emboss_wgs.dat", {2, ""}},
+        {"embl/ncbicxx_AJ000076.embl", {1, ""}},
+        {"malformed/derived_no_origin_after_features_NC_005816.gb",
+         {0, "Unable to read next annotation key : line #367"}},
+        {"malformed/derived_trunc_before_order_NC_005816.gb",
+         {0, "read_range: Unbalanced parentheses in location order(1436..14 : line #148"}},
+        {"malformed/derived_trunc_in_origin_NC_005816.gb",
+         {0, ":count_bases: Could not find end-of-sequence terminator : line #367"}},
+        {"malformed/derived_two_records_first_unterminated.gb",
+         {0, ":count_bases: Could not find end-of-sequence terminator : line #367"}},
+        {"malformed/derived_trunc_in_sq_AE017046.embl", {0, "Did not read enough bases!"}},
+        {"genomes/mgc_GCF_001705745.1_Mgallisepticum_K6208B_95contigs.gbff", {95, ""}},
+        {"genomes/mgc_NC_004829_Mgallisepticum_Rlow.gbff", {1, ""}},
+        {"genomes/pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz", {1, ""}},
+    };
+    return table;
+}
+
+std::set<std::pair<std::pair<uint32_t, uint32_t>, int>> ranges_of(const GenomeRecord& rec)
+{
+    std::set<std::pair<std::pair<uint32_t, uint32_t>, int>> ranges;
+    for (const GeneAnnotation* a : features_of(rec))
+        ranges.insert({{a->gene_start, a->gene_stop}, a->strand});
+    return ranges;
+}
+
+} // namespace
+
+TEST(FlatFileCorpus, EveryFileGivesRecordsInsideTheirSequenceOrAClearMessage)
+{
+    SKIP_WITHOUT_CORPUS();
+    std::vector<std::string> names;
+    for (const char* folder : {"genbank", "embl", "malformed", "genomes"})
+        for (const std::string& name : files_in(folder))
+            names.push_back(name);
+    size_t read = 0;
+    for (const std::string& name : names) {
+        const CorpusFile file(name);
+        const int type = guess_file_type(file.path());
+        if (type != FILE_GENBANK && type != FILE_EMBL)
+            continue;
+        ++read;
+        const Outcome outcome = read_all(file.path(), type);
+        const auto expected = expected_outcomes().find(name);
+        if (expected != expected_outcomes().end()) {
+            EXPECT_EQ(outcome.records.size(), expected->second.records) << name;
+            EXPECT_EQ(outcome.message, expected->second.message) << name;
+        }
+        for (size_t i = 0; i < outcome.records.size(); ++i) {
+            const std::string where = name + " record " + std::to_string(i + 1);
+            expect_inside(*outcome.records[i], where);
+            SCOPED_TRACE(where);
+            expect_genbank_round_trip(*outcome.records[i]);
+        }
+    }
+    EXPECT_GE(read, expected_outcomes().size());
+}
+
+TEST(FlatFileCorpus, GenbankAndEmblFormsOfAnEntryAgree)
+{
+    SKIP_WITHOUT_CORPUS();
+    const std::pair<const char*, const char*> pairs[] = {
+        {"genbank/bp_NC_005816.gb", "embl/bp_AE017046.embl"},
+        {"genbank/bperl_D10483.gbk", "embl/bperl_ECAPAH02.embl"},
+        {"genbank/emboss_gbbct1.seq", "embl/emboss_pro.dat"},
+    };
+    size_t compared = 0;
+    for (const auto& pair : pairs) {
+        const Outcome genbank = read_all(corpus_file(pair.first), FILE_GENBANK);
+        const Outcome embl = read_all(corpus_file(pair.second), FILE_EMBL);
+        // The EMBL file may hold entries the GenBank one does not: each
+        // GenBank record is matched by its sequence.
+        for (const auto& g : genbank.records) {
+            const GenomeRecord* twin = nullptr;
+            for (const auto& e : embl.records)
+                if (e->seq.len == g->seq.len && e->seq.to_string() == g->seq.to_string())
+                    twin = e.get();
+            ASSERT_TRUE(twin) << pair.first << ": no EMBL record with the same sequence";
+            // The RefSeq forms add features of their own; every feature of
+            // the EMBL form is there with the same range and strand.
+            const auto genbank_ranges = ranges_of(*g);
+            for (const auto& range : ranges_of(*twin)) {
+                EXPECT_TRUE(genbank_ranges.count(range))
+                    << pair.second << ": " << range.first.first << ".." << range.first.second;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 150u);
+}

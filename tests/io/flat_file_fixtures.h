@@ -1,0 +1,47 @@
+#ifndef ORRELIN_TESTS_IO_FLAT_FILE_FIXTURES_H
+#define ORRELIN_TESTS_IO_FLAT_FILE_FIXTURES_H
+
+// Helpers the flat-file tests share: reading fixture texts, looking at what
+// the readers made.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "annotation.h"
+#include "file_type.h"
+
+// The identifiers in the toolkit's short form, separated by blanks.
+std::string ids_text(const SeqIdChain& ids);
+
+// Readers over a fixture text instead of a file.
+int read_genbank_text(GenomeRecord& rec, const std::string& text, FilePosition& pos);
+int read_embl_text(GenomeRecord& rec, const std::string& text, FilePosition& pos);
+
+// The annotations read from the file: all but the intergenic spaces that the
+// layout adds, in list order.
+std::vector<const GeneAnnotation*> features_of(const GenomeRecord& rec);
+
+// The annotation starting at the 0-based base, of the given type.
+const GeneAnnotation* feature_at(const GenomeRecord& rec, uint32_t start, int type);
+
+// A GenBank sequence section ("ORIGIN" to "//") holding the bases.
+std::string genbank_origin(const std::string& bases);
+
+// An EMBL sequence block (SQ line to "//") holding the bases.
+std::string embl_sequence(const std::string& bases);
+
+// Writes the record as GenBank with every type but intergenic spaces, reads
+// it back and checks what the writer promises to bring back: topology, GI
+// and GenBank identifiers, organism, sequence, and for every annotation its
+// range, and (where no feature merge can blur it) its strand, pieces and
+// colour. Returns the text written.
+std::string expect_genbank_round_trip(const GenomeRecord& original);
+
+// The first status line that the call shows.
+std::string first_status_line(const std::function<void()>& call);
+
+// The message text that the call throws; the empty text when it throws none.
+std::string thrown_by(const std::function<void()>& call);
+
+#endif

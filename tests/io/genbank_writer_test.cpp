@@ -1,0 +1,376 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "accession.h"
+#include "flat_file_fixtures.h"
+#include "flat_lines.h"
+#include "genbank_writer.h"
+
+namespace {
+
+GeneAnnotation annotation(int type, uint32_t start, uint32_t stop, int strand = 0)
+{
+    GeneAnnotation a;
+    a.type = type;
+    a.gene_start = start;
+    a.gene_stop = stop;
+    a.strand = strand;
+    return a;
+}
+
+GenomeRecord small_record()
+{
+    GenomeRecord rec;
+    std::string bases = "atgaaataa";
+    for (int i = 0; i < 17; ++i)
+        bases += "cgt";
+    rec.seq = DNA3Seq(bases + "g");
+    rec.circular = 1;
+    rec.ids = write_accession_GI(write_accession(SeqIdChain(), "U00096.3"), 12345);
+    rec.taxa[TAXON_MOLECULE] = "Unknown";
+    rec.taxa[TAXON_ORGANISM] = "Escherichia coli";
+
+    GeneAnnotation gene = annotation(GENE, 0, 8);
+    gene.info[INFO_GENE] = "abcA";
+    gene.info[INFO_LOCUS_TAG] = "b0001";
+    gene.info[INFO_PRODUCT] = "a \"quoted\" protein";
+    gene.info[INFO_EC_NUMBER] = "1.1.1.1";
+    gene.ids = write_accession_GI(write_accession(SeqIdChain(), "AAC73112.1"), 99);
+    gene.color.reset(new float[4]{1.0f, 0.5f, 0.0f, 1.0f});
+    rec.annotations.push_back(gene);
+
+    GeneAnnotation pseudo = annotation(PSEUDO_GENE, 19, 29, 1);
+    pseudo.info[INFO_GENE] = "psd";
+    pseudo.info[INFO_NOTE] = "not written";
+    rec.annotations.push_back(pseudo);
+
+    GeneAnnotation rrna = annotation(RNA, 39, 49);
+    rrna.info[INFO_LOCUS_TAG] = "r1";
+    rec.annotations.push_back(rrna);
+
+    rec.annotations.push_back(annotation(PCR_PRIMER, 50, 57));
+    rec.annotations.push_back(annotation(INTERGENIC, 58, 60));
+    return rec;
+}
+
+const char* const SMALL_RECORD_TEXT =
+    "LOCUS       U00096 61 bp    DNA     circular\n"
+    "DEFINITION  Escherichia coli Unknown\n"
+    "ACCESSION   U00096\n"
+    "VERSION     U00096.3 GI:12345\n"
+    "KEYWORDS    .\n"
+    "SOURCE      Escherichia coli\n"
+    "  ORGANISM  Escherichia coli\n"
+    "FEATURES             Location/Qualifiers\n"
+    "     source          1..61\n"
+    "                     /organism=\"Escherichia coli\"\n"
+    "     gene            1..9\n"
+    "                     /gene=\"abcA\"\n"
+    "                     /locus_tag=\"b0001\"\n"
+    "     CDS             1..9\n"
+    "                     /gene=\"abcA\"\n"
+    "                     /locus_tag=\"b0001\"\n"
+    "                     /product=\"a \"\"quoted\"\" protein\"\n"
+    "                     /db_xref=\"GI:99\"\n"
+    "                     /custom_color=\"RGBA:255,127,0,255\"\n"
+    "                     /protein_id=\"AAC73112.1\"\n"
+    "                     /translation=\"MK\"\n"
+    "     gene            complement(20..30)\n"
+    "                     /gene=\"psd\"\n"
+    "                     /pseudo\n"
+    "     rRNA            40..50\n"
+    "                     /locus_tag=\"r1\"\n"
+    "     signature       51..58\n"
+    "                     /tm=\"\"\n"
+    "                     /gc=\"\"\n"
+    "                     /hairpin_tm=\"\"\n"
+    "                     /dimer_tm=\"\"\n"
+    "ORIGIN      \n"
+    "        1 atgaaataac gtcgtcgtcg tcgtcgtcgt cgtcgtcgtc gtcgtcgtcg tcgtcgtcgt\n"
+    "       61 g\n"
+    "//\n";
+
+std::string written(const GenomeRecord& rec, const std::list<int>& types)
+{
+    std::ostringstream out;
+    write_genbank(rec, out, types);
+    return out.str();
+}
+
+std::string qualifier_text(const std::string& key, const std::string& value, int wrap)
+{
+    std::ostringstream out;
+    write_gbk_qualifier(out, key, value, 1, wrap);
+    return out.str();
+}
+
+std::vector<std::string> lines_of(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+TEST(WriteGenbank, SmallRecordExactly)
+{
+    EXPECT_EQ(written(small_record(), {CDS, GENE, PSEUDO_GENE, RNA, PCR_PRIMER}), SMALL_RECORD_TEXT);
+}
+
+TEST(WriteGenbank, OnlyTheChosenTypes)
+{
+    const std::string text = written(small_record(), {INTERGENIC});
+    EXPECT_EQ(text.find("     gene"), std::string::npos);
+    EXPECT_NE(text.find("     misc_feature    59..61\n"), std::string::npos);
+}
+
+TEST(WriteGenbank, RecordWithoutIdentifiersOrSequence)
+{
+    GenomeRecord rec;
+    rec.circular = 0;
+    EXPECT_EQ(written(rec, {}),
+              "LOCUS        0 bp    DNA     linear\n"
+              "DEFINITION   \n"
+              "ACCESSION   \n"
+              "VERSION     \n"
+              "KEYWORDS    .\n"
+              "SOURCE      \n"
+              "  ORGANISM  \n"
+              "FEATURES             Location/Qualifiers\n"
+              "     source          1..0\n"
+              "                     /organism=\"\"\n"
+              "ORIGIN      \n"
+              "//\n");
+}
+
+TEST(WriteGenbank, TypeOutOfBoundsBeforeAnythingIsWritten)
+{
+    std::ostringstream out;
+    EXPECT_EQ(thrown_by([&] { write_genbank(small_record(), out, {CDS, 9}); }), "Export annotation out of bounds!");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(thrown_by([&] { write_genbank(small_record(), out, {-1}); }), "Export annotation out of bounds!");
+    GeneAnnotation odd = annotation(CDS, 0, 2);
+    odd.type = 12;
+    EXPECT_EQ(thrown_by([&] { write_gbk(odd, out, DNA3Seq("acgt")); }),
+              "annotation_export:GeneAnnotation::write_gbk: Uknown annotation type");
+}
+
+TEST(WriteGenbank, Locations)
+{
+    struct Case {
+        GeneAnnotation a;
+        const char* text;
+    };
+    GeneAnnotation joined = annotation(CDS, 99, 399, 1);
+    joined.segments = {{99, 199}, {299, 399}};
+    GeneAnnotation single = annotation(CDS, 0, 50);
+    single.segments = {{4, 9}};
+    const Case cases[] = {
+        {annotation(CDS, 122, 455), "123..456"},
+        {annotation(CDS, 4000, 199), "4001..200"},
+        {annotation(INTERGENIC, 4400, 4599), "4401..100"},
+        {annotation(MISC, 4, 9, 1), "complement(5..10)"},
+        {joined, "complement(join(100..200,300..400))"},
+        {single, "5..10"},
+    };
+    for (const Case& c : cases) {
+        std::ostringstream out;
+        write_gbk_location(c.a, out, 4500);
+        EXPECT_EQ(out.str(), c.text);
+    }
+}
+
+TEST(WriteGenbank, GeneFeatureCoversTheRangeAndTheCdsCarriesThePieces)
+{
+    GeneAnnotation gene = annotation(GENE, 189, 254);
+    gene.segments = {{189, 200}, {210, 254}};
+    gene.info[INFO_PRODUCT] = "p";
+    std::ostringstream out;
+    write_gbk(gene, out, DNA3Seq(std::string(300, 'a')));
+    const auto lines = lines_of(out.str());
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "     gene            190..255");
+    EXPECT_EQ(lines[1], "     CDS             join(190..201,211..255)");
+    EXPECT_EQ(lines[2], "                     /product=\"p\"");
+}
+
+TEST(WriteGenbank, CdsShorterThanACodonHasNoTranslation)
+{
+    std::ostringstream out;
+    write_gbk(annotation(CDS, 0, 1), out, DNA3Seq("atgaaa"));
+    EXPECT_EQ(out.str(), "     CDS             1..2\n");
+}
+
+TEST(WriteGenbank, WordWrapKeepsLinesWithin57Columns)
+{
+    std::string product;
+    while (product.size() < 100)
+        product += "word" + std::to_string(product.size() % 7) + " ";
+    product = trim_right(product);
+    const auto lines = lines_of(qualifier_text("product", product, 1));
+    ASSERT_GT(lines.size(), 1u);
+    std::string joined;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        ASSERT_EQ(lines[i].compare(0, 21, std::string(21, ' ')), 0);
+        const std::string text = lines[i].substr(21);
+        EXPECT_LE(text.size(), 57u);
+        // No line could have taken the next line's first word.
+        if (i + 1 < lines.size()) {
+            EXPECT_GT(text.size() + 1 + split_words(lines[i + 1])[0].size(), 57u);
+        }
+        joined += (i ? " " : "") + text;
+    }
+    EXPECT_EQ(joined, "/product=\"" + product + "\"");
+}
+
+TEST(WriteGenbank, LongWordStandsWholeOnItsLine)
+{
+    const std::string word(80, 'x');
+    EXPECT_EQ(qualifier_text("note", "a " + word + " b", 1),
+              "                     /note=\"a\n"
+              "                     " + word + "\n"
+              "                     b\"\n");
+}
+
+TEST(WriteGenbank, TranslationIsCutEvery58Characters)
+{
+    const std::string protein(100, 'M');
+    const auto lines = lines_of(qualifier_text("translation", protein, 0));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), 21u + 58u);
+    EXPECT_EQ(lines[1].size(), 21u + 57u);
+    EXPECT_EQ(lines[0].substr(21) + lines[1].substr(21), "/translation=\"" + protein + "\"");
+}
+
+TEST(WriteGenbank, SequenceLines)
+{
+    GenomeRecord rec;
+    rec.seq = DNA3Seq(std::string(60, 'a') + "n-");
+    const std::string text = written(rec, {});
+    EXPECT_NE(text.find("ORIGIN      \n        1 " + std::string(10, 'a') + " aaaaaaaaaa aaaaaaaaaa aaaaaaaaaa"
+                        " aaaaaaaaaa aaaaaaaaaa\n       61 n-\n//\n"),
+              std::string::npos);
+}
+
+TEST(WriteGenbank, NumberText)
+{
+    EXPECT_EQ(number_text(0), "0");
+    EXPECT_EQ(number_text(-12), "-12");
+    EXPECT_EQ(number_text(1234567890), "1234567890");
+}
+
+TEST(WriteGenbank, SmallRecordReadsBack)
+{
+    expect_genbank_round_trip(small_record());
+}
+
+TEST(WriteGenbank, EveryKindOfAnnotationReadsBack)
+{
+    GenomeRecord rec = small_record();
+    GeneAnnotation joined = annotation(CDS, 30, 38, 1);
+    joined.segments = {{30, 32}, {36, 38}};
+    rec.annotations.push_back(joined);
+    GeneAnnotation user = annotation(USER, 1, 60);
+    user.info[INFO_NOTE] = std::string(120, 'n') + " and \"quotes\"";
+    user.color.reset(new float[4]{0.0f, 1.0f / 255, 254.0f / 255, 0.5f});
+    rec.annotations.push_back(user);
+    rec.annotations.push_back(annotation(MISC, 55, 3));
+    rec.seq = DNA3Seq(rec.seq.to_string().substr(0, 40) + "nn--" + rec.seq.to_string().substr(44));
+    rec.taxa[TAXON_ORGANISM] = "An organism whose name is long enough to need more than one line of its own "
+                               + std::string(70, 'z');
+    const std::string text = expect_genbank_round_trip(rec);
+    // Nothing written is longer than a wrapped line, but for the long words.
+    for (const std::string& line : lines_of(text)) {
+        const bool long_word = line.find("zzzz") != std::string::npos || line.find("nnnn") != std::string::npos;
+        EXPECT_TRUE(long_word || line.size() <= 79u) << line;
+    }
+}
+
+TEST(WriteGenbank, WhatEachTypeComesBackAs)
+{
+    GenomeRecord rec;
+    rec.seq = DNA3Seq(std::string(200, 'a'));
+    rec.taxa[TAXON_MOLECULE] = "genomic";
+    GeneAnnotation gene = annotation(GENE, 0, 29);
+    gene.segments = {{0, 9}, {20, 29}};
+    gene.info[INFO_GENE] = "g1";
+    gene.info[INFO_PRODUCT] = "p1";
+    rec.annotations.push_back(gene);
+    GeneAnnotation cds = annotation(CDS, 40, 49);
+    cds.info[INFO_PRODUCT] = "p2";
+    rec.annotations.push_back(cds);
+    rec.annotations.push_back(annotation(CDS, 50, 59));
+    GeneAnnotation pseudo = annotation(PSEUDO_GENE, 60, 69);
+    pseudo.info[INFO_GENE] = "g3";
+    rec.annotations.push_back(pseudo);
+    GeneAnnotation trna = annotation(TRNA, 60, 69);
+    trna.info[INFO_LOCUS_TAG] = "t3";
+    rec.annotations.push_back(trna);
+    GeneAnnotation misc = annotation(MISC, 80, 89);
+    misc.info[INFO_GENE] = "lost";
+    misc.info[INFO_NOTE] = "n";
+    misc.info[INFO_PRODUCT] = "p";
+    rec.annotations.push_back(misc);
+    GeneAnnotation primer = annotation(PCR_PRIMER, 90, 99);
+    primer.info[INFO_TM] = "60";
+    rec.annotations.push_back(primer);
+    GeneAnnotation user = annotation(USER, 100, 109);
+    user.info[INFO_GENE] = "u";
+    user.info[INFO_LOCUS_TAG] = "l";
+    user.info[INFO_NOTE] = "n";
+    user.info[INFO_PRODUCT] = "p";
+    rec.annotations.push_back(user);
+
+    GenomeRecord back;
+    FilePosition pos = 0;
+    ASSERT_EQ(read_genbank_text(back, written(rec, {GENE, CDS, PSEUDO_GENE, TRNA, MISC, PCR_PRIMER, USER}), pos), 1);
+    EXPECT_EQ(back.taxa[TAXON_MOLECULE], "Unknown");
+    // The gene and its CDS merge, the pieces left behind.
+    const GeneAnnotation* g = feature_at(back, 0, GENE);
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->info[INFO_PRODUCT], "p1");
+    EXPECT_TRUE(g->segments.empty());
+    // A CDS with a product and no gene before it comes back as its gene.
+    EXPECT_TRUE(feature_at(back, 40, GENE));
+    EXPECT_TRUE(feature_at(back, 50, CDS));
+    // The tRNA right after the pseudo gene of its range merges into it.
+    const GeneAnnotation* t = feature_at(back, 60, TRNA);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->info[INFO_GENE], "g3");
+    EXPECT_EQ(t->info[INFO_LOCUS_TAG], "t3");
+    EXPECT_FALSE(feature_at(back, 60, PSEUDO_GENE));
+    const GeneAnnotation* m = feature_at(back, 80, MISC);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->info[INFO_GENE], "");
+    EXPECT_EQ(m->info[INFO_NOTE], "n");
+    EXPECT_EQ(m->info[INFO_PRODUCT], "p");
+    const GeneAnnotation* p = feature_at(back, 90, MISC);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->info[INFO_TM], "");
+    const GeneAnnotation* u = feature_at(back, 100, USER);
+    ASSERT_TRUE(u);
+    EXPECT_EQ(u->info, user.info);
+}
+
+TEST(WriteGenbank, SpaceBeforeTheOriginIsWrittenThroughIt)
+{
+    // The layout stores the space from the last annotation round to the
+    // first with a stop past the end of the sequence.
+    GenomeRecord rec;
+    rec.seq = DNA3Seq(std::string(100, 'a'));
+    rec.annotations.push_back(annotation(MISC, 10, 20));
+    rec.compute_gene_depth(1);
+    const std::string text = written(rec, {MISC, INTERGENIC});
+    EXPECT_NE(text.find("     misc_feature    22..10\n"), std::string::npos);
+    GenomeRecord back;
+    FilePosition pos = 0;
+    EXPECT_EQ(read_genbank_text(back, text, pos), 1);
+    ASSERT_TRUE(feature_at(back, 21, MISC));
+    EXPECT_EQ(feature_at(back, 21, MISC)->gene_stop, 9u);
+}
