@@ -1,27 +1,19 @@
 #include "far_components.h"
 
+#include <algorithm>
 #include <limits>
 
 #include <ncbi.h>
-#include <explore.h>
-#include <objmgr.h>
 #include <objsset.h>
 #include <pmfapi.h>
 #include <sequtil.h>
 #include <sqnutils.h>
 
+#include "bioseq_pieces.h"
 #include "ncbi_network.h"
 #include "toolkit_callback.h"
 
 namespace {
-
-const Uint1 REPR_SEGMENTED = 3;
-const Uint1 REPR_DELTA = 8;
-
-struct FetchWalk {
-    std::vector<SeqEntryOwner>& fetched;
-    CallbackGuard guard;
-};
 
 struct ShiftWalk {
     int32_t offset;
@@ -67,19 +59,21 @@ void LIBCALLBACK shift_features(SeqEntryPtr sep, Pointer data, Int4, Int2)
     });
 }
 
-SeqIdPtr segment_id(SeqLocPtr slp)
+SeqIdPtr piece_id(SeqLocPtr location)
 {
-    SeqIdPtr sip = SeqLocId(slp);
+    SeqIdPtr sip = SeqLocId(location);
     if (!sip) {
-        const SeqLocPtr first = SeqLocFindNext(slp, nullptr);
+        const SeqLocPtr first = SeqLocFindNext(location, nullptr);
         sip = first ? SeqLocId(first) : nullptr;
     }
     return sip;
 }
 
-void fetch_one(FetchWalk& walk, SeqLocPtr slp, SeqMgrSegmentContextPtr context)
+// Fetches the record of a piece located on a GI, and moves its features to
+// where the piece starts in the assembled sequence.
+void fetch_piece(std::vector<SeqEntryOwner>& fetched, SeqLocPtr location, int32_t offset)
 {
-    const SeqIdPtr sip = slp ? segment_id(slp) : nullptr;
+    const SeqIdPtr sip = piece_id(location);
     if (!sip || sip->choice != SEQID_GI || sip->data.intvalue <= 0 ||
         sip->data.intvalue > std::numeric_limits<Int4>::max())
         return;
@@ -87,62 +81,51 @@ void fetch_one(FetchWalk& walk, SeqLocPtr slp, SeqMgrSegmentContextPtr context)
     if (!entry || !IS_Bioseq(entry.get()))
         return;
     const SeqEntryPtr sep = entry.get();
-    walk.fetched.push_back(std::move(entry));
-
-    const BioseqPtr bsp = BioseqFind(sip);
-    if (!bsp)
+    fetched.push_back(std::move(entry));
+    if (!BioseqFind(sip))
         return;
-    const Uint2 entity = ObjMgrGetEntityIDForPointer(bsp);
-    if (entity != context->entityID && SeqMgrFeaturesAreIndexed(entity) == 0)
-        SeqMgrIndexFeatures(entity, nullptr);
-
-    ShiftWalk shift = {context->cumOffset, CallbackGuard()};
+    ShiftWalk shift = {offset, CallbackGuard()};
     SeqEntryList(sep, &shift, shift_features, 0, 0);
     shift.guard.rethrow();
 }
 
-Boolean LIBCALLBACK fetch_segment(SeqLocPtr slp, SeqMgrSegmentContextPtr context)
+// The pieces are walked here rather than through the toolkit's feature
+// indexes: indexing rewrites the entry's features (a downloaded record
+// would no longer be saved as it came) and breaks on some of them.
+void fetch_pieces(std::vector<SeqEntryOwner>& fetched, BioseqPtr bsp)
 {
-    FetchWalk& walk = *static_cast<FetchWalk*>(context->userdata);
-    walk.guard.run([&] { fetch_one(walk, slp, context); });
-    return TRUE;
+    int64_t offset = 0;
+    for_each_piece(bsp, [&](SeqLocPtr location, int32_t length) {
+        if (location) {
+            fetch_piece(fetched, location, int32_t(offset));
+            length = std::max<Int4>(0, SeqLocLen(location));
+        }
+        offset += length;
+        return offset <= std::numeric_limits<Int4>::max();
+    });
 }
 
-bool assembled(BioseqPtr bsp)
-{
-    return bsp->repr == REPR_DELTA || bsp->repr == REPR_SEGMENTED;
-}
-
-void LIBCALLBACK note_assembled(BioseqPtr bsp, Pointer data)
-{
-    if (assembled(bsp))
-        *static_cast<bool*>(data) = true;
-}
+struct FetchWalk {
+    std::vector<SeqEntryOwner>& fetched;
+    CallbackGuard guard;
+};
 
 void LIBCALLBACK visit_bioseq_for_segments(BioseqPtr bsp, Pointer data)
 {
     FetchWalk& walk = *static_cast<FetchWalk*>(data);
-    if (!assembled(bsp))
+    if (!built_of_pieces(bsp))
         return;
     walk.guard.run([&] {
         if (net_fetch_flag == 0)
             enable_net_fetch();
+        fetch_pieces(walk.fetched, bsp);
     });
-    SeqMgrExploreSegments(bsp, &walk, fetch_segment);
 }
 
 } // namespace
 
 void FarComponents::fetch(valnode* entry)
 {
-    // The toolkit walks segments through its feature indexes. Entries
-    // without segments are not indexed: indexing is slow, and the toolkit
-    // overflows a buffer on a long feature key while it indexes.
-    bool any = false;
-    VisitBioseqsInSep(entry, &any, note_assembled);
-    if (!any)
-        return;
-    SeqMgrIndexFeatures(ObjMgrGetEntityIDForChoice(entry), nullptr);
     FetchRestore restore;
     FetchWalk walk = {fetched, CallbackGuard()};
     VisitBioseqsInSep(entry, &walk, visit_bioseq_for_segments);

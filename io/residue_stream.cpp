@@ -9,6 +9,8 @@
 #include <seqport.h>
 #include <sequtil.h>
 
+#include "bioseq_pieces.h"
+
 // The toolkit's residue stream crashes on a delta literal whose data is a
 // gap; without data the same literal reads as N. The gaps are taken off
 // the literals while the stream is open and given back afterwards, so the
@@ -59,29 +61,20 @@ public:
     {
         if (on_path.count(bsp))
             return true;
-        if (done.count(bsp) || (bsp->repr != Seq_repr_seg && bsp->repr != Seq_repr_delta))
+        if (done.count(bsp) || !built_of_pieces(bsp))
             return false;
         on_path.insert(bsp);
-        const bool back = pieces_lead_back(bsp);
+        bool back = false;
+        for_each_piece(bsp, [&](SeqLocPtr location, int32_t) {
+            back = location && location_leads_back(location);
+            return !back;
+        });
         on_path.erase(bsp);
         done.insert(bsp);
         return back;
     }
 
 private:
-    bool pieces_lead_back(BioseqPtr bsp)
-    {
-        const Uint1 DELTA_LOCATION = 1;
-        for (ValNodePtr node = static_cast<ValNodePtr>(bsp->seq_ext); node; node = node->next) {
-            SeqLocPtr location = node;
-            if (bsp->repr == Seq_repr_delta)
-                location = node->choice == DELTA_LOCATION ? static_cast<SeqLocPtr>(node->data.ptrvalue) : nullptr;
-            if (location && location_leads_back(location))
-                return true;
-        }
-        return false;
-    }
-
     bool location_leads_back(SeqLocPtr location)
     {
         for (SeqLocPtr piece = SeqLocFindNext(location, nullptr); piece;

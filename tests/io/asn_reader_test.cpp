@@ -5,6 +5,7 @@
 
 #include "asn_reader.h"
 #include "corpus.h"
+#include "genbank_reader.h"
 #include "ncbi_fixtures.h"
 #include "record_text.h"
 #include "status_text.h"
@@ -213,6 +214,40 @@ TEST(AsnReaderCorpus, PlasmidRecordHoldsItsCodingRegions)
     for (const GeneAnnotation& a : record.annotations)
         named += (a.type == CDS || a.type == GENE) && !a.info[INFO_PRODUCT].empty();
     EXPECT_EQ(10u, named);
+}
+
+namespace {
+
+// Coding regions (named as genes where a gene has their range): strand and
+// pieces, in the record's order.
+std::vector<std::string> coding_ranges(const GenomeRecord& record)
+{
+    std::vector<std::string> ranges;
+    for (const GeneAnnotation& a : record.annotations) {
+        if (a.type != CDS && a.type != GENE && a.type != PSEUDO_GENE)
+            continue;
+        std::string text = std::to_string(a.strand) + " " + std::to_string(a.gene_start) + ".." +
+                           std::to_string(a.gene_stop);
+        for (const Segment& s : a.segments)
+            text += " " + std::to_string(s.first) + "," + std::to_string(s.second);
+        ranges.push_back(text);
+    }
+    return ranges;
+}
+
+} // namespace
+
+TEST(AsnReaderCorpus, GenBankAndAsnFormsOfOneEntryAgree)
+{
+    SKIP_WITHOUT_CORPUS();
+    GenomeRecord asn, genbank;
+    FilePosition asn_position = 0, genbank_position = 0;
+    loadASN(asn, corpus_file("asn1/derived_NC_005816.asn"), asn_position);
+    loadGBK(genbank, corpus_file("genbank/bp_NC_005816.gb"), genbank_position);
+    EXPECT_EQ(genbank.seq.to_string(), asn.seq.to_string());
+    EXPECT_EQ(genbank.circular, asn.circular);
+    EXPECT_EQ(10u, coding_ranges(asn).size());
+    EXPECT_EQ(coding_ranges(genbank), coding_ranges(asn));
 }
 
 TEST(AsnReaderCorpus, FilesThatHoldNoSeqEntryAreRefused)

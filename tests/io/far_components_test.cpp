@@ -102,6 +102,23 @@ TEST(FarComponents, DeltaOfFarLocationsWithoutLengthIsRefused)
     EXPECT_EQ(0, net_fetch_flag);
 }
 
+TEST(FarComponents, EntryWithPiecesIsLeftAsItWas)
+{
+    const SeqEntryOwner entry = seq_entry_from_text(
+        "Seq-entry ::= seq { id { local str \"d\" } ,"
+        " inst { repr delta , mol dna , length 26 , ext delta {"
+        "  loc int { from 0 , to 19 , id gi 4101 } ,"
+        "  literal { length 6 , seq-data gap { type unknown } } } } ,"
+        " annot { { data ftable { { data prot { name { \"p\" } } ,"
+        "  location mix { mix { pnt { point 77 , id gi 1002 } , pnt { point 77 , id gi 1002 } } ,"
+        "   mix { empty local str \"n1\" , whole local str \"d\" } } } } } } }");
+    const std::string before = seq_entry_text(entry.get());
+    GenomeRecord record;
+    loadASN(record, entry.get(), nullptr);
+    EXPECT_EQ(std::string(26, 'N'), record.seq.to_string());
+    EXPECT_EQ(before, seq_entry_text(entry.get()));
+}
+
 TEST(FarComponents, LocationsAreShiftedByTheOffset)
 {
     const struct {

@@ -88,6 +88,14 @@ void write_binary_entrez_reply(const std::string& text_path, const std::string& 
                                  Entrez2ReplyFree);
 }
 
+std::string seq_entry_text(valnode* entry)
+{
+    const TempFile out("");
+    if (!SeqEntryAsnWrite(entry, open(out.path(), "w").get(), nullptr))
+        return std::string();
+    return read_file(out.path());
+}
+
 std::string entrez_request_text(const std::string& binary)
 {
     objent2AsnLoad();

@@ -30,6 +30,9 @@ SeqFeatOwner seq_feat_from_text(const std::string& text);
 void write_binary_seq_entry(const std::string& text_path, const std::string& binary_path);
 void write_binary_entrez_reply(const std::string& text_path, const std::string& binary_path);
 
+// The ASN.1 text the toolkit writes for a Seq-entry.
+std::string seq_entry_text(valnode* entry);
+
 // The ASN.1 text of a binary Entrez2 request; empty when it cannot be read.
 std::string entrez_request_text(const std::string& binary);
 
