@@ -100,7 +100,8 @@ TEST_F(Download, SavingFormWritesTextThatReadsBackToTheSameRecord)
 
 TEST_F(Download, ClosedPortGivesTheDownloadMessages)
 {
-    const LocalNcbiServices closed(closed_port());
+    const ClosedPort closed;
+    const LocalNcbiServices services(closed.port());
     const Failures seen = download_failures(dir.file("saved.asn"));
     EXPECT_STREQ(NOTHING_LOADED, seen.loading);
     EXPECT_STREQ(NOTHING_SAVED, seen.saving);

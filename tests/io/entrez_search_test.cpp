@@ -141,7 +141,8 @@ TEST_F(EntrezSearchTest, IdentifiersAreNoMoreThanTheReplyHolds)
 
 TEST(EntrezSearch, UnreachableServiceFindsNothing)
 {
-    const LocalNcbiServices services(closed_port());
+    const ClosedPort closed;
+    const LocalNcbiServices services(closed.port());
     const int32_t keys[] = {SEARCH_ACCESSION, SEARCH_GI, SEARCH_ORGANISM, SEARCH_TEXT};
     for (const int32_t key : keys)
         EXPECT_TRUE(EntrezSearch("TST0001", key).empty()) << key;

@@ -79,7 +79,8 @@ TEST(FarComponents, SegmentedBioseqTakesItsComponentsResiduesAndFeatures)
 
 TEST(FarComponents, DeltaOfFarLocationsIsAllUnknownBasesWithItsOwnFeatures)
 {
-    const LocalNcbiServices services(closed_port());
+    const ClosedPort closed;
+    const LocalNcbiServices services(closed.port());
     const GenomeRecord record = import_fixture("delta_far.asn");
     EXPECT_EQ(std::string(40, 'N'), record.seq.to_string());
     EXPECT_EQ(std::vector<std::string>{"1 0 5..9 |0=d"}, shown_annotations(record));
@@ -88,18 +89,21 @@ TEST(FarComponents, DeltaOfFarLocationsIsAllUnknownBasesWithItsOwnFeatures)
 
 TEST(FarComponents, DeltaOfFarLocationsWithoutLengthIsRefused)
 {
-    const LocalNcbiServices services(closed_port());
-    std::string text = read_file(io_fixture("delta_far.asn"));
-    text.replace(text.find("length 40"), 9, "length 0");
-    const SeqEntryOwner entry = seq_entry_from_text(text);
-    GenomeRecord record;
-    try {
-        loadASN(record, entry.get(), nullptr);
-        FAIL();
-    } catch (const char* message) {
-        EXPECT_STREQ("Unable to determine sequence length", message);
+    // a length of 0, and none at all (the toolkit then cannot tell it)
+    const char* const lengths[] = {"    length 0 ,\n", ""};
+    for (const char* length : lengths) {
+        std::string text = read_file(io_fixture("delta_far.asn"));
+        text.replace(text.find("    length 40 ,\n"), 15, length);
+        const SeqEntryOwner entry = seq_entry_from_text(text);
+        GenomeRecord record;
+        try {
+            loadASN(record, entry.get(), nullptr);
+            FAIL() << length;
+        } catch (const char* message) {
+            EXPECT_STREQ("Unable to determine sequence length", message);
+        }
+        EXPECT_EQ(0, net_fetch_flag);
     }
-    EXPECT_EQ(0, net_fetch_flag);
 }
 
 TEST(FarComponents, EntryWithPiecesIsLeftAsItWas)

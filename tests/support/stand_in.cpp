@@ -38,10 +38,19 @@ const char* const VARIABLES[] = {
 
 class OfflineServices : public testing::Environment {
 public:
-    void SetUp() override { services.reset(new LocalNcbiServices(closed_port())); }
-    void TearDown() override { services.reset(); }
+    void SetUp() override
+    {
+        closed.reset(new ClosedPort);
+        services.reset(new LocalNcbiServices(closed->port()));
+    }
+    void TearDown() override
+    {
+        services.reset();
+        closed.reset();
+    }
 
 private:
+    std::unique_ptr<ClosedPort> closed;
     std::unique_ptr<LocalNcbiServices> services;
 };
 
@@ -126,12 +135,14 @@ LocalNcbiServices::~LocalNcbiServices()
     }
 }
 
-int closed_port()
+ClosedPort::ClosedPort() : socket_fd(-1), number(0)
 {
-    int port = 0;
-    const int s = bind_loopback(port);
-    if (s < 0)
+    socket_fd = bind_loopback(number);
+    if (socket_fd < 0)
         throw std::runtime_error("cannot bind a port on 127.0.0.1");
-    close(s);
-    return port;
+}
+
+ClosedPort::~ClosedPort()
+{
+    close(socket_fd);
 }

@@ -51,7 +51,20 @@ private:
     std::vector<std::pair<std::string, std::unique_ptr<std::string>>> before;
 };
 
-// A port on 127.0.0.1 that nothing listens on.
-int closed_port();
+// A port on 127.0.0.1 that refuses connections for the life of the object:
+// bound and never listening, so that no other process is given it meanwhile.
+class ClosedPort {
+public:
+    ClosedPort();
+    ~ClosedPort();
+    ClosedPort(const ClosedPort&) = delete;
+    ClosedPort& operator=(const ClosedPort&) = delete;
+
+    int port() const { return number; }
+
+private:
+    int socket_fd;
+    int number;
+};
 
 #endif
