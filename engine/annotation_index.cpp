@@ -12,9 +12,15 @@ uint32_t on_circle(uint32_t x, int32_t length)
 
 } // namespace
 
-AnnotationIndex::AnnotationIndex(const GenomeRecord& rec) : length_(int32_t(rec.seq.len))
+AnnotationIndex::AnnotationIndex(const GenomeRecord& rec)
+    : rec_(rec), length_(int32_t(rec.seq.len))
 {
-    AnnotationList& list = const_cast<AnnotationList&>(rec.annotations);
+}
+
+void AnnotationIndex::build()
+{
+    built_ = true;
+    AnnotationList& list = const_cast<AnnotationList&>(rec_.annotations);
     for (auto a = list.begin(); a != list.end(); ++a) {
         const uint32_t order = uint32_t(annotations_.size());
         annotations_.push_back(a);
@@ -63,6 +69,8 @@ void AnnotationIndex::collect(uint32_t lo, uint32_t hi)
 
 void AnnotationIndex::append_overlaps(uint32_t start, uint32_t stop, AnnotationRefList& refs)
 {
+    if (!built_)
+        build();
     found_.clear();
     if (length_ > 0) {
         const uint32_t first = on_circle(start, length_), last = on_circle(stop, length_);

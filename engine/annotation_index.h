@@ -6,8 +6,9 @@
 // whole list. It answers as record_match's walk does: the same annotations
 // (circular_overlap's verdict), in list order.
 //
-// The index holds iterators into the record: build it after the record's
-// annotations are final and drop it before they change.
+// The index holds iterators into the record, taken at the first query:
+// query it after the record's annotations are final and drop it before
+// they change. A search that finds nothing never builds it.
 
 #include <cstdint>
 #include <vector>
@@ -30,9 +31,12 @@ private:
         uint32_t order;
     };
 
+    void build();
     void collect(uint32_t lo, uint32_t hi);
     void collect_node(size_t node, size_t begin, size_t end, size_t limit, uint32_t lo);
 
+    const GenomeRecord& rec_;
+    bool built_ = false;
     int32_t length_;
     std::vector<AnnotationList::iterator> annotations_;   // in list order
     std::vector<Span> spans_;                              // by first base

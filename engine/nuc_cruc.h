@@ -12,6 +12,7 @@
 // double precision, so a result on a threshold decides the same way in every
 // build.
 
+#include <cmath>
 #include <cstdint>
 #include <deque>
 #include <iosfwd>
@@ -83,8 +84,10 @@ public:
     float self_dimer_Tm(const std::string& p) const;
     // The highest Tm of duplex_buffer's top strand against itself at every
     // offset, worked through the rings in place; mode 0 pairs two copies of
-    // the strand. Leaves both rings empty.
-    float Tm_shift(int mode);
+    // the strand. Leaves both rings empty. The scan ends early once the
+    // highest Tm so far reaches stop_at, for a caller that only needs to
+    // know that it does; the result is then that Tm, at least stop_at.
+    float Tm_shift(int mode, float stop_at = INFINITY);
 };
 
 // 5'-top-3' over 3'-bottom-5', from the rings when they hold a duplex, else

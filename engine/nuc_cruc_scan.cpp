@@ -43,57 +43,79 @@ float NucCruc::self_dimer_Tm(const std::string& p) const
     return max_Tm_alignment(padded, padded, 1);
 }
 
-float NucCruc::Tm_shift(int mode)
+namespace {
+
+// The alignments of the two modes, each handed to take, which answers
+// whether the scan may end there.
+template <class Take>
+void shift_self_dimer(NucCruc& e, Take take)
+{
+    // The 3' ends of two copies overlap by 3 to n bases, then the whole
+    // strand faces its reverse, then the 5' ends overlap by n to 2.
+    e.reference_buffer.push_front(NUC_GAP);
+    for (auto p = e.duplex_buffer.rbegin(); p != e.duplex_buffer.rend(); ++p) {
+        e.reference_buffer.push_front(p->first);
+        e.target_buffer.push_back(p->first);
+        if (e.reference_buffer.size() > 3 && take())
+            return;
+    }
+    e.reference_buffer.push_front(NUC_GAP);
+    e.target_buffer.push_back(NUC_GAP);
+    if (take())
+        return;
+    while (e.reference_buffer.size() > 3) {
+        e.reference_buffer.pop_back();
+        e.target_buffer.pop_front();
+        if (take())
+            return;
+    }
+}
+
+template <class Take>
+void shift_folded(NucCruc& e, Take take)
+{
+    NucCode held = NUC_GAP;
+    const auto move_held = [&e, &held] {
+        if (held == NUC_GAP) {
+            held = e.reference_buffer.back();
+            e.reference_buffer.pop_back();
+        } else {
+            e.target_buffer.push_back(held);
+            held = NUC_GAP;
+        }
+    };
+    for (auto p = e.duplex_buffer.rbegin(); p != e.duplex_buffer.rend(); ++p) {
+        e.reference_buffer.push_front(p->first);
+        if (e.reference_buffer.size() > 3 && take())
+            return;
+        move_held();
+    }
+    e.reference_buffer.push_front(NUC_GAP);
+    while (e.reference_buffer.size() > 3) {
+        if (take())
+            return;
+        move_held();
+        e.target_buffer.pop_front();
+    }
+}
+
+} // namespace
+
+float NucCruc::Tm_shift(int mode, float stop_at)
 {
     target_buffer.head = 0;
     target_buffer.tail = 1;
     target_buffer.slots[0] = NUC_GAP;
     reference_buffer.clear();
     float best = NO_DUPLEX_TM;
-    const auto take = [this, &best] { best = std::max(best, Tm_reference()); };
-
-    if (mode == 0) {
-        // The 3' ends of two copies overlap by 3 to n bases, then the whole
-        // strand faces its reverse, then the 5' ends overlap by n to 2.
-        reference_buffer.push_front(NUC_GAP);
-        for (auto p = duplex_buffer.rbegin(); p != duplex_buffer.rend(); ++p) {
-            reference_buffer.push_front(p->first);
-            target_buffer.push_back(p->first);
-            if (reference_buffer.size() > 3)
-                take();
-        }
-        reference_buffer.push_front(NUC_GAP);
-        target_buffer.push_back(NUC_GAP);
-        take();
-        while (reference_buffer.size() > 3) {
-            reference_buffer.pop_back();
-            target_buffer.pop_front();
-            take();
-        }
-    } else {
-        NucCode held = NUC_GAP;
-        const auto move_held = [this, &held] {
-            if (held == NUC_GAP) {
-                held = reference_buffer.back();
-                reference_buffer.pop_back();
-            } else {
-                target_buffer.push_back(held);
-                held = NUC_GAP;
-            }
-        };
-        for (auto p = duplex_buffer.rbegin(); p != duplex_buffer.rend(); ++p) {
-            reference_buffer.push_front(p->first);
-            if (reference_buffer.size() > 3)
-                take();
-            move_held();
-        }
-        reference_buffer.push_front(NUC_GAP);
-        while (reference_buffer.size() > 3) {
-            take();
-            move_held();
-            target_buffer.pop_front();
-        }
-    }
+    const auto take = [this, &best, stop_at] {
+        best = std::max(best, Tm_reference());
+        return best >= stop_at;
+    };
+    if (mode == 0)
+        shift_self_dimer(*this, take);
+    else
+        shift_folded(*this, take);
     reference_buffer.clear();
     target_buffer.clear();
     return best;

@@ -31,7 +31,8 @@ void finish_annotation_refs(AnnotationRefList& refs)
         if (seen.insert(&*a).second)
             kept.push_back(a);
     }
-    std::stable_sort(kept.begin(), kept.end(),
-                     [](AnnotationList::iterator x, AnnotationList::iterator y) { return *y < *x; });
+    std::stable_sort(
+        kept.begin(), kept.end(),
+        [](AnnotationList::iterator x, AnnotationList::iterator y) { return *y < *x; });
     refs.assign(kept.begin(), kept.end());
 }

@@ -96,6 +96,27 @@ TEST_F(Scans, ShiftModeZeroMatchesTheSelfDimerScan)
     }
 }
 
+// A scan told where to stop gives the full answer below that point, and
+// above it some Tm that reaches the point, no higher than the full answer.
+TEST_F(Scans, ShiftStopsOnceTheHighestTmReachesTheLimit)
+{
+    std::mt19937 rng(7);
+    for (int round = 0; round < 200; ++round) {
+        const int mode = round % 2;
+        load_top_strand(engine, random_strand(rng, 4 + rng() % 30));
+        const float full = engine.Tm_shift(mode);
+        const float stop_at = float(int(rng() % 80) - 20);
+        const float stopped = engine.Tm_shift(mode, stop_at);
+        if (full < stop_at) {
+            EXPECT_EQ(stopped, full);
+        } else {
+            EXPECT_GE(stopped, stop_at);
+            EXPECT_LE(stopped, full);
+        }
+        EXPECT_EQ(engine.reference_buffer.size() + engine.target_buffer.size(), 0u);
+    }
+}
+
 TEST_F(Scans, ShiftModeOneFoldsTheStrandOnItself)
 {
     const std::string stem = "ACGTTGCAATGCCGTA";

@@ -1,26 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "search_fixtures.h"
 #include "search_match.h"
 
 namespace {
 
 typedef std::pair<uint32_t, uint32_t> Range;
 
-GenomeRecord record_of(uint32_t length, const std::vector<Range>& ranges)
+// A circle of 1000 bases with annotations of the given ranges.
+GenomeRecord circle_with(const std::vector<Range>& ranges)
 {
-    GenomeRecord rec;
-    rec.seq = DNA3Seq(length, BASE_A);
-    for (const Range& r : ranges) {
-        GeneAnnotation a;
-        a.gene_start = r.first;
-        a.gene_stop = r.second;
-        rec.annotations.push_back(a);
-    }
-    return rec;
+    return record_of(std::string(1000, 'A'), 1, ranges);
 }
 
 AnnotationList::iterator nth(GenomeRecord& rec, size_t i)
@@ -48,7 +43,7 @@ SearchMatch match_at(uint32_t start, uint32_t stop)
 
 TEST(RecordMatch, AppendsTheMatchAndTheAnnotationsItOverlapsInListOrder)
 {
-    GenomeRecord rec = record_of(1000, {{150, 160}, {990, 9}, {100, 200}, {500, 600}, {0, 1000}});
+    GenomeRecord rec = circle_with({{150, 160}, {990, 9}, {100, 200}, {500, 600}, {0, 1000}});
     const struct {
         Range match;
         std::vector<Range> overlapped;
@@ -72,7 +67,7 @@ TEST(RecordMatch, AppendsTheMatchAndTheAnnotationsItOverlapsInListOrder)
 
 TEST(FinishAnnotationRefs, ReverseAnnotationOrderWithOriginLast)
 {
-    GenomeRecord rec = record_of(1000, {{100, 150}, {900, 950}, {990, 9}, {500, 550}, {500, 520}});
+    GenomeRecord rec = circle_with({{100, 150}, {900, 950}, {990, 9}, {500, 550}, {500, 520}});
     AnnotationRefList refs;
     for (size_t i : {0, 2, 1, 3, 4})
         refs.push_back(nth(rec, i));
@@ -85,7 +80,7 @@ TEST(FinishAnnotationRefs, EveryDuplicateGoesEqualRangesStayInFoundOrder)
 {
     // Annotations 0 and 1 share a range, so annotation 0's two references
     // are not neighbours after the sort; the later one still goes.
-    GenomeRecord rec = record_of(1000, {{10, 20}, {10, 20}, {30, 40}});
+    GenomeRecord rec = circle_with({{10, 20}, {10, 20}, {30, 40}});
     AnnotationRefList refs{nth(rec, 0), nth(rec, 1), nth(rec, 2), nth(rec, 0), nth(rec, 2),
                            nth(rec, 1)};
     finish_annotation_refs(refs);

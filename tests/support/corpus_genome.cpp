@@ -1,6 +1,7 @@
 #include "corpus_genome.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <sstream>
 
@@ -67,7 +68,8 @@ void add_feature(GenomeRecord& rec, const std::string& location)
     rec.annotations.push_back(a);
 }
 
-void read_record(std::istringstream& in, GenomeRecord& rec, const std::string& locus)
+void read_record(std::istringstream& in, GenomeRecord& rec, const std::string& locus,
+                 size_t room)
 {
     rec.circular = locus.find(" circular ") != std::string::npos;
     std::string line, bases, location;
@@ -92,21 +94,27 @@ void read_record(std::istringstream& in, GenomeRecord& rec, const std::string& l
         }
     }
     add_feature(rec, location);
+    if (bases.size() > room) {
+        bases.resize(room);
+        rec.annotations.remove_if([room](const GeneAnnotation& a) { return a.gene_start >= room; });
+    }
     rec.seq = DNA3Seq(bases);
     rec.sort_annotations();
 }
 
 } // namespace
 
-std::list<GenomeRecord> read_corpus_genomes(const std::string& path)
+std::list<GenomeRecord> read_corpus_genomes(const std::string& path, size_t limit)
 {
     std::list<GenomeRecord> records;
     std::istringstream in(file_text(path));
-    for (std::string line; std::getline(in, line);) {
+    size_t room = limit ? limit : SIZE_MAX;
+    for (std::string line; room > 0 && std::getline(in, line);) {
         if (!starts_with(line, "LOCUS"))
             continue;
         records.emplace_back();
-        read_record(in, records.back(), line);
+        read_record(in, records.back(), line, room);
+        room -= records.back().seq.len;
         if (records.back().seq.len == 0)
             records.pop_back();
     }

@@ -12,8 +12,10 @@
 
 #include "annotation.h"
 
-// The records of the file; an empty list when it cannot be read.
-std::list<GenomeRecord> read_corpus_genomes(const std::string& path);
+// The records of the file; an empty list when it cannot be read. With a
+// limit, only that many bases of the file are read, the record where it
+// runs out cut short with the annotations that start in what is kept.
+std::list<GenomeRecord> read_corpus_genomes(const std::string& path, size_t limit = 0);
 
 // The genomes of the shared corpus that such tests run on.
 std::list<std::string> corpus_genome_files();

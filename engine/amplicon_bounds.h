@@ -1,0 +1,32 @@
+#ifndef ORRELIN_ENGINE_AMPLICON_BOUNDS_H
+#define ORRELIN_ENGINE_AMPLICON_BOUNDS_H
+
+// How far the amplicon search looks downstream of a forward primer, and
+// which amplicons it keeps.
+
+#include <algorithm>
+#include <cstdint>
+
+#include "genome_scan.h"
+
+// Positions walked from a forward site whose primer has forward_length
+// bases and whose 3' end lies at scan position pos. On a circle no amplicon
+// may cover more than the whole sequence, or its primers would overlap
+// themselves round the origin and its length would read short.
+inline int64_t amplicon_walk(const GenomeScan& scan, int32_t max_len, int64_t pos,
+                             uint32_t forward_length)
+{
+    if (scan.circular)
+        return std::min<int64_t>(max_len, int64_t(scan.length) - forward_length + 1);
+    return std::min<int64_t>(max_len, scan.last + 1 - pos);
+}
+
+// Both bounds are inclusive; a negative shortest length (the caller's value
+// taken as unsigned) keeps everything up to the longest.
+inline bool amplicon_kept(uint32_t length, uint32_t min_len, int32_t max_len)
+{
+    const uint32_t shortest = int32_t(min_len) < 0 ? 0 : min_len;
+    return max_len > 0 && length >= shortest && length <= uint32_t(max_len);
+}
+
+#endif

@@ -1,0 +1,103 @@
+#include "pcr_search.h"
+
+#include <list>
+
+#include "amplicon_bounds.h"
+#include "search_engines.h"
+
+namespace {
+
+bool primer_passes(const NucCruc& e, uint32_t n_exact, float tm_min, float& tm)
+{
+    if (!e.last_pairs_matched(n_exact))
+        return false;
+    tm = e.Tm_reference();
+    return warm_enough(tm, tm_min);
+}
+
+// Pass 1: every window where a primer reads on the top strand.
+void find_forward_sites(const GenomeRecord& rec, const GenomeScan& scan, SearchEngines& s,
+                        uint32_t n_exact, float tm_min, std::list<PrimerSite> (&sites)[2])
+{
+    for (int64_t j = scan.first; j <= scan.last; ++j) {
+        const unsigned char code = scan_code(rec, scan, j);
+        for (int k = 0; k < 2; ++k) {
+            NucCruc& e = s.engine[k];
+            feed_forward(e, code);
+            if (e.target_buffer.size() != s.length[k])
+                continue;
+            float tm;
+            if (j <= scan.last_window_end(s.length[k]) && primer_passes(e, n_exact, tm_min, tm))
+                sites[k].push_back(site_on(e, k, j, tm, e.exact_run_3()));
+            e.target_buffer.pop_front();
+        }
+    }
+}
+
+struct Bounds {
+    float tm_min;
+    uint32_t n_exact;
+    uint32_t min_len;
+    int32_t max_len;
+};
+
+// Pass 2 for one forward site: every reverse window downstream of it.
+void walk_from(const GenomeRecord& rec, const GenomeScan& scan, SearchEngines& s, const Bounds& b,
+               const PrimerSite& site, int forward, MatchList& matches, AnnotationRefList& refs)
+{
+    for (NucCruc& e : s.engine)
+        e.target_buffer.clear();
+    const int64_t walk = amplicon_walk(scan, b.max_len, site.pos, site.oligo_length);
+    for (int64_t q = site.pos; q < site.pos + walk; ++q) {
+        const unsigned char code = scan_code(rec, scan, q);
+        for (int k = 0; k < 2; ++k) {
+            NucCruc& e = s.engine[k];
+            feed_reverse(e, code);
+            if (e.target_buffer.size() != s.length[k])
+                continue;
+            float tm;
+            if (primer_passes(e, b.n_exact, b.tm_min, tm)) {
+                SearchMatch m;
+                m.start = scan.start_at(int64_t(site.pos) - site.oligo_length + 1);
+                m.stop = scan.stop_at(q);
+                m.exact_run_a = site.exact_run;
+                m.exact_run_b = e.exact_run_3();
+                m.tm_a = site.tm;
+                m.tm_b = tm;
+                m.id_a = char('1' + forward);
+                m.id_b = char('1' + k);
+                m.kind = MATCH_AMPLICON;
+                m.matched_pairs_a = site.matched_pairs;
+                m.matched_pairs_b = e.matched_pair_count();
+                m.length_a = site.oligo_length;
+                m.length_b = s.length[k];
+                if (amplicon_kept(scan.span(m.start, m.stop), b.min_len, b.max_len))
+                    record_match(rec, m, matches, refs);
+            }
+            e.target_buffer.pop_back();
+        }
+    }
+}
+
+} // namespace
+
+AnnotationRefList find_pcr_amplicons_plain(const GenomeRecord& rec, const DNA3Seq& primer1,
+                                           const DNA3Seq& primer2, const float& na,
+                                           const float& strand, const float& tm_min,
+                                           const uint32_t& n_exact, const uint32_t& min_len,
+                                           const int32_t& max_len, const float& identity,
+                                           MatchList& matches)
+{
+    AnnotationRefList refs;
+    std::list<PrimerSite> sites[2];
+    SearchEngines s(primer1, primer2, na, strand, identity);
+    const GenomeScan scan(rec, s.longest());
+    find_forward_sites(rec, scan, s, n_exact, tm_min, sites);
+    const Bounds bounds{tm_min, n_exact, min_len, max_len};
+    for (int forward = 0; forward < 2; ++forward) {
+        for (const PrimerSite& site : sites[forward])
+            walk_from(rec, scan, s, bounds, site, forward, matches, refs);
+    }
+    finish_annotation_refs(refs);
+    return refs;
+}

@@ -1,0 +1,32 @@
+#include <gtest/gtest.h>
+
+#include "search_engines.h"
+#include "thrown.h"
+
+TEST(SearchEngines, ConditionsAndOligosOnBothEngines)
+{
+    const SearchEngines s(DNA3Seq("ACGT"), DNA3Seq("GGC"), 0.05f, 5e-7f, 1.0f);
+    EXPECT_EQ(s.length[0], 4u);
+    EXPECT_EQ(s.length[1], 3u);
+    EXPECT_EQ(s.longest(), 4u);
+    for (const NucCruc& e : s.engine) {
+        EXPECT_EQ(e.na_conc, 0.05f);
+        EXPECT_EQ(e.strand_conc, 5e-7f);
+        EXPECT_EQ(e.tm_identity, 1.0f);   // exactly 1 is accepted
+    }
+    EXPECT_EQ(s.engine[1].reference_buffer.at(0), NUC_G);
+    EXPECT_EQ(s.engine[1].reference_buffer.at(2), NUC_C);
+}
+
+TEST(SearchEngines, FailuresVerbatim)
+{
+    // The identity is checked before the oligos are loaded.
+    EXPECT_EQ(thrown_message([] {
+                  SearchEngines(DNA3Seq("ACGN"), DNA3Seq("A"), 0.2f, 1e-7f, 1.01f);
+              }),
+              "Please use a Tm identity < 1.0");
+    EXPECT_EQ(thrown_message([] {
+                  SearchEngines(DNA3Seq("ACGT"), DNA3Seq("A-C"), 0.2f, 1e-7f, 0.5f);
+              }),
+              "NucCruc::Tm: Illegal base!");
+}
