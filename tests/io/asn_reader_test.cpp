@@ -112,6 +112,20 @@ TEST(AsnReader, TextFileOfAnotherTypeIsRefused)
     EXPECT_STREQ("This ASN.1 file does not contain a Seq-entry", load_failure(set.path()));
 }
 
+TEST(AsnReader, TextAfterTheLastRecordEndsTheFile)
+{
+    const std::string first = read_file(io_fixture("single_gene.asn"));
+    const char* const tails[] = {"\n\n  \t\n", "Bioseq-set ::= { }\n", "garbage", "}"};
+    for (const char* tail : tails) {
+        const TempFile file(first + tail);
+        FilePosition position = 0;
+        EXPECT_EQ(1, read_at(file.path(), position).result) << tail;
+        const Read end = read_at(file.path(), position);
+        EXPECT_EQ(0, end.result) << tail;
+        EXPECT_EQ(std::streamoff(first.size()), end.offset) << tail;
+    }
+}
+
 TEST(AsnReader, BinaryFileThatHoldsNoSeqEntryGivesNoRecord)
 {
     const TempFile garbage(std::string("\xA0\x80\x30\x80\x02\x01\x05\x00\x00\x00\x00\xFF\xFF\xFF\xFF\x01", 16));
