@@ -61,9 +61,9 @@ uint64_t Composition::total() const
     return sum;
 }
 
-void set_composition(GenomeRecord& rec, const Composition& counts)
+void set_composition(GenomeRecord& rec, const Composition& counts, uint64_t length)
 {
-    const double total = double(counts.total());
+    const double total = double(length ? length : counts.total());
     if (total == 0)
         return;
     rec.a_fraction = float(double(counts.a) / total);

@@ -24,8 +24,10 @@ struct Composition {
     uint64_t total() const;
 };
 
-// Sets the record's composition fractions; a total of 0 leaves them.
-void set_composition(GenomeRecord& rec, const Composition& counts);
+// Sets the record's composition fractions: each count divided by the
+// length given, or by the total of the counts when none is given. A
+// divisor of 0 leaves them.
+void set_composition(GenomeRecord& rec, const Composition& counts, uint64_t length = 0);
 
 // Checks the annotations against the sequence just read, lays the record
 // out with intergenic spaces and stores where the next entry begins.

@@ -2,18 +2,29 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <unistd.h>
 #include <vector>
 
-TempFile::TempFile(const std::string& content)
+namespace {
+
+std::vector<char> name_pattern()
 {
     const char* dir = std::getenv("TMPDIR");
     std::string pattern = std::string(dir && *dir ? dir : "/tmp") + "/orrelin-test-XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
+    return buffer;
+}
+
+} // namespace
+
+TempFile::TempFile(const std::string& content)
+{
+    std::vector<char> buffer = name_pattern();
     const int fd = mkstemp(buffer.data());
     if (fd < 0)
         throw std::runtime_error("cannot make a temporary file");
@@ -26,6 +37,20 @@ TempFile::TempFile(const std::string& content)
 TempFile::~TempFile()
 {
     std::remove(name.c_str());
+}
+
+TempDir::TempDir()
+{
+    std::vector<char> buffer = name_pattern();
+    if (!mkdtemp(buffer.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    name = buffer.data();
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(name, ignored);
 }
 
 std::string read_file(const std::string& path)

@@ -19,6 +19,21 @@ private:
     std::string name;
 };
 
+// A folder for the files of one test, removed with what it holds.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return name; }
+    std::string file(const std::string& leaf) const { return name + "/" + leaf; }
+
+private:
+    std::string name;
+};
+
 // The whole content of a file.
 std::string read_file(const std::string& path);
 

@@ -1,0 +1,92 @@
+#include "asn_reader.h"
+
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+
+#include <ncbi.h>
+#include <asn.h>
+#include <objall.h>
+#include <objsset.h>
+
+#include "ncbi_owners.h"
+#include "ncbi_toolkit.h"
+#include "seq_entry_import.h"
+#include "status_text.h"
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Whether only white space follows the offset. The toolkit reads past its
+// buffer when it looks for a value at the end of a text file.
+bool only_blanks_from(const std::string& path, std::streamoff offset)
+{
+    std::ifstream in(path, std::ios::binary);
+    in.seekg(offset);
+    char c;
+    while (in.get(c)) {
+        if (!std::isspace(static_cast<unsigned char>(c)))
+            return false;
+    }
+    return true;
+}
+
+// A text stream whose next value is not a Seq-entry (another type, or the
+// end of the file) holds no further record.
+bool next_is_seq_entry(AsnIoPtr aip)
+{
+    const AsnTypePtr next = AsnReadId(aip, AsnAllModPtr(), nullptr);
+    return next && next == AsnTypeFind(nullptr, const_cast<char*>("Seq-entry"));
+}
+
+} // namespace
+
+std::string GetAsnFileType(const std::string& path)
+{
+    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        throw "GetAsnFileType:Unable to open file for testing.";
+    const std::size_t SAMPLES = 15;
+    unsigned char sample[SAMPLES];
+    if (std::fread(sample, 1, SAMPLES, file.get()) != SAMPLES)
+        throw "GetAsnFileType: Unable to read the required numnber of samples";
+    for (unsigned char byte : sample) {
+        if (byte >= 128)
+            return "rb";
+    }
+    return "r";
+}
+
+int loadASN(GenomeRecord& record, const std::string& path, FilePosition& position)
+{
+    init_ncbi_toolkit();
+    if (!SeqEntryLoad())
+        throw "loadASN: SeqEntryLoad failed";
+    const std::string mode = GetAsnFileType(path);
+    AsnIoOwner aip(AsnIoOpen(const_cast<char*>(path.c_str()), const_cast<char*>(mode.c_str())));
+    if (!aip)
+        throw "loadASN: Unable to open input file";
+    status_text << "Reading (in ASN.1) " << path << status_flush;
+
+    const std::streamoff offset = position;
+    AsnIoSeek(aip.get(), Int4(offset));
+    if (mode == "r" && (only_blanks_from(path, offset) || !next_is_seq_entry(aip.get()))) {
+        if (offset != 0)
+            return 0;
+        throw "This ASN.1 file does not contain a Seq-entry";
+    }
+    AsnIoSeek(aip.get(), Int4(offset));
+    const SeqEntryOwner entry(SeqEntryAsnRead(aip.get(), nullptr));
+    if (!entry)
+        return 0;
+    position = FilePosition(std::streamoff(AsnIoTell(aip.get())));
+    aip.reset();
+
+    loadASN(record, entry.get(), nullptr);
+    status_text << "Finished loading " << path << status_flush;
+    return 1;
+}

@@ -1,0 +1,77 @@
+#include "download.h"
+
+#include <ncbi.h>
+#include <asn.h>
+#include <objall.h>
+#include <objsset.h>
+#include <pmfapi.h>
+
+#include "ncbi_network.h"
+#include "ncbi_owners.h"
+#include "seq_entry_import.h"
+#include "seq_id.h"
+
+namespace {
+
+struct DownloadTexts {
+    const char* nothing_came;
+    const char* unknown_failure;
+};
+
+const DownloadTexts LOADING = {
+    "Error downloading (sep was NULL). Please download directly from NCBI",
+    ":loadNetASN: Unknown error occured parsing ASN data",
+};
+const DownloadTexts SAVING = {
+    "Error downloading: sep was NULL",
+    "Unknown error occured parsing ASN data",
+};
+
+SeqIdChain gi_seqid(int gi)
+{
+    SeqIdChain id(ValNodeNew(nullptr));
+    id.get()->choice = SEQID_GI;
+    id.get()->data.intvalue = gi;
+    return id;
+}
+
+// Fetches and imports the record; the entry is handed back for saving.
+SeqEntryOwner download(GenomeRecord& record, int gi, const DownloadTexts& texts)
+{
+    SeqEntryOwner entry(PubSeqSynchronousQuery(gi, 0, 0));
+    if (!entry)
+        throw texts.nothing_came;
+    try {
+        loadASN(record, entry.get(), gi_seqid(gi).get());
+    } catch (const char*) {
+        throw;
+    } catch (...) {
+        throw texts.unknown_failure;
+    }
+    return entry;
+}
+
+} // namespace
+
+int loadNetASN(GenomeRecord& record, const int& gi)
+{
+    init_ncbi_network();
+    if (!SeqEntryLoad())
+        throw "loadNetASN: SeqEntryLoad failed";
+    const NetFetchSession fetching;
+    download(record, gi, LOADING);
+    return 1;
+}
+
+int loadNetASN(GenomeRecord& record, const int& gi, const std::string& path)
+{
+    init_ncbi_network();
+    if (!SeqEntryLoad())
+        throw "loadNetASN: SeqEntryLoad failed";
+    const NetFetchSession fetching;
+    const SeqEntryOwner entry = download(record, gi, SAVING);
+    AsnIoOwner out(AsnIoOpen(const_cast<char*>(path.c_str()), const_cast<char*>("w")));
+    if (!out || !SeqEntryAsnWrite(entry.get(), out.get(), nullptr))
+        throw "Unable to save file to disk. Please check file name.";
+    return 1;
+}

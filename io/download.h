@@ -1,0 +1,17 @@
+#ifndef ORRELIN_IO_DOWNLOAD_H
+#define ORRELIN_IO_DOWNLOAD_H
+
+// Records downloaded from NCBI by GenInfo identifier (GI).
+
+#include <string>
+
+#include "annotation.h"
+
+// Fetches the record of the GI and imports the Bioseq that carries the GI.
+// Returns 1; failures are thrown.
+int loadNetASN(GenomeRecord& record, const int& gi);
+
+// The same, and saves the downloaded Seq-entry as ASN.1 text to the path.
+int loadNetASN(GenomeRecord& record, const int& gi, const std::string& path);
+
+#endif

@@ -1,0 +1,115 @@
+#include "feature_annotations.h"
+
+#include <ncbi.h>
+#include <objfeat.h>
+#include <sequtil.h>
+
+#include "annotation_lookup.h"
+#include "feature_conversion.h"
+#include "status_text.h"
+
+namespace {
+
+class Builder {
+public:
+    explicit Builder(GenomeRecord& r) : record(r)
+    {
+        for (GeneAnnotation& a : record.annotations)
+            index.add(a);
+    }
+
+    // The feature's annotation, unless its kind is not shown.
+    void append(SeqFeatPtr sfp)
+    {
+        GeneAnnotation a;
+        assign_feature(a, sfp);
+        if (a.type != INTERGENIC)
+            keep(a);
+    }
+
+    void add_gene(SeqFeatPtr sfp)
+    {
+        GeneAnnotation scratch;
+        GeneAnnotation* found = equal_or_kept(sfp, scratch);
+        if (!found)
+            return;
+        if (found->type == CDS)
+            found->set_type(scratch.type);
+        found->info[INFO_GENE] = scratch.info[INFO_GENE];
+        found->info[INFO_LOCUS_TAG] = scratch.info[INFO_LOCUS_TAG];
+    }
+
+    void add_rna(SeqFeatPtr sfp)
+    {
+        GeneAnnotation scratch;
+        GeneAnnotation* found = equal_or_kept(sfp, scratch);
+        if (found && scratch.type != INTERGENIC)
+            found->set_type(scratch.type);
+    }
+
+    void name_protein(SeqFeatPtr sfp)
+    {
+        const SeqIdPtr id = SeqLocId(sfp->location);
+        GeneAnnotation* found = id ? index.find_seqid(id) : nullptr;
+        const ProtRef* prot = static_cast<const ProtRef*>(sfp->data.value.ptrvalue);
+        if (!found || !prot)
+            return;
+        if (prot->name && prot->name->data.ptrvalue)
+            found->info[INFO_PRODUCT] = static_cast<const char*>(prot->name->data.ptrvalue);
+        else if (prot->desc)
+            found->info[INFO_PRODUCT] = prot->desc;
+        if (prot->ec && prot->ec->data.ptrvalue)
+            found->info[INFO_EC_NUMBER] = static_cast<const char*>(prot->ec->data.ptrvalue);
+    }
+
+private:
+    // The annotation the feature's equals, or null when there is none and
+    // the feature's own annotation has been kept.
+    GeneAnnotation* equal_or_kept(SeqFeatPtr sfp, GeneAnnotation& scratch)
+    {
+        assign_feature(scratch, sfp);
+        GeneAnnotation* found = index.find_equal(scratch);
+        if (!found && scratch.type != INTERGENIC)
+            keep(scratch);
+        return found;
+    }
+
+    void keep(const GeneAnnotation& a)
+    {
+        record.annotations.push_back(a);
+        index.add(record.annotations.back());
+    }
+
+    GenomeRecord& record;
+    AnnotationLookup index;
+};
+
+void status(const char* line)
+{
+    status_text << line << status_flush;
+}
+
+} // namespace
+
+void add_feature_annotations(GenomeRecord& record, const FeatureLists& features)
+{
+    Builder builder(record);
+    status("Parsing open reading frame records ...");
+    for (seqfeat* sfp : features[SEQFEAT_CDREGION])
+        builder.append(sfp);
+    status("Parsing gene records ...");
+    for (seqfeat* sfp : features[SEQFEAT_GENE])
+        builder.add_gene(sfp);
+    status("Parsing RNA records ...");
+    for (seqfeat* sfp : features[SEQFEAT_RNA])
+        builder.add_rna(sfp);
+    status("Parsing misc records ...");
+    for (seqfeat* sfp : features[SEQFEAT_IMP])
+        builder.append(sfp);
+    status_text << "Found " << record.annotations.size() << " genes. Assigning protein annotation ..."
+                << status_flush;
+    for (seqfeat* sfp : features[SEQFEAT_PROT]) {
+        if (sfp->location)
+            builder.name_protein(sfp);
+    }
+}

@@ -1,0 +1,124 @@
+#include "feature_conversion.h"
+
+#include <algorithm>
+
+#include <ncbi.h>
+#include <objfeat.h>
+#include <objloc.h>
+#include <sequtil.h>
+
+#include "seq_id_name.h"
+
+namespace {
+
+void set_if(std::string& slot, const char* text)
+{
+    if (text)
+        slot = text;
+}
+
+// The extremes of the location, and for a location of several pieces each
+// piece the toolkit can place.
+void take_range(GeneAnnotation& a, SeqLocPtr location)
+{
+    int64_t start = SeqLocStart(location);
+    int64_t stop = SeqLocStop(location);
+    if (start < 0 || stop < 0)
+        start = stop = 0;
+    if (!IS_one_loc(location, TRUE)) {
+        for (SeqLocPtr piece = SeqLocFindNext(location, nullptr); piece;
+             piece = SeqLocFindNext(location, piece)) {
+            const int64_t from = SeqLocStart(piece);
+            const int64_t to = SeqLocStop(piece);
+            if (from < 0 || to < 0)
+                continue;
+            start = std::min(start, from);
+            stop = std::max(stop, to);
+            a.segments.push_back(Segment(uint32_t(from), uint32_t(to)));
+        }
+        a.segments.sort();
+    }
+    a.gene_start = uint32_t(start);
+    a.gene_stop = uint32_t(stop);
+    a.strand = SeqLocStrand(location) == Seq_strand_minus ? 1 : 0;
+}
+
+void take_gene(GeneAnnotation& a, const SeqFeat* sfp)
+{
+    a.set_type(sfp->pseudo ? PSEUDO_GENE : GENE);
+    const GeneRef* gene = static_cast<const GeneRef*>(sfp->data.value.ptrvalue);
+    if (gene) {
+        set_if(a.info[INFO_GENE], gene->locus);
+        set_if(a.info[INFO_LOCUS_TAG], gene->locus_tag);
+    }
+}
+
+void take_coding_region(GeneAnnotation& a, const SeqFeat* sfp)
+{
+    a.set_type(sfp->pseudo ? PSEUDO_GENE : CDS);
+    a.info[INFO_GENE] = product_name(a.ids.get());
+}
+
+void take_rna(GeneAnnotation& a, const SeqFeat* sfp)
+{
+    const RnaRef* rna = static_cast<const RnaRef*>(sfp->data.value.ptrvalue);
+    if (!rna)
+        throw "GeneAnnotation::=: NULL rrp";
+    const unsigned NO_EXTENSION = 0, NAME = 1, TRNA_EXTENSION = 2;
+    switch (rna->ext.choice) {
+    case NO_EXTENSION:
+        a.set_type(RNA);
+        break;
+    case NAME:
+        a.set_type(RNA);
+        set_if(a.info[INFO_PRODUCT], static_cast<const char*>(rna->ext.value.ptrvalue));
+        break;
+    case TRNA_EXTENSION:
+        a.set_type(TRNA);
+        a.info[INFO_PRODUCT] = "Codon";
+        break;
+    default:
+        break;
+    }
+}
+
+void take_import_feature(GeneAnnotation& a, const SeqFeat* sfp)
+{
+    a.set_type(MISC);
+    const ImpFeat* imp = static_cast<const ImpFeat*>(sfp->data.value.ptrvalue);
+    if (!imp)
+        throw "GeneAnnotation::gene: NULL ifp";
+    set_if(a.info[INFO_PRODUCT], imp->key);
+    if (sfp->qual && sfp->qual->val)
+        a.info[INFO_NOTE] += sfp->qual->val;
+}
+
+} // namespace
+
+GeneAnnotation& assign_feature(GeneAnnotation& a, seqfeat* const& feature)
+{
+    const SeqFeat* sfp = feature;
+    if (!sfp)
+        throw "GeneAnnotation::=: NULL sfp";
+    if (!sfp->location)
+        throw "GeneAnnotation::=: NULL sfp->location";
+    take_range(a, sfp->location);
+
+    a.ids.reset();
+    if (sfp->product) {
+        const SeqIdPtr product = SeqLocId(sfp->product);
+        if (product)
+            a.ids.reset(SeqIdDup(product));
+    }
+    set_if(a.info[INFO_NOTE], sfp->comment);
+
+    switch (sfp->data.choice) {
+    case SEQFEAT_GENE: take_gene(a, sfp); break;
+    case SEQFEAT_CDREGION: take_coding_region(a, sfp); break;
+    case SEQFEAT_PROT: throw "GeneAnnotation::=: Protein record assigned to gene!";
+    case SEQFEAT_RNA: take_rna(a, sfp); break;
+    case SEQFEAT_IMP: take_import_feature(a, sfp); break;
+    default: break;
+    }
+    return a;
+}

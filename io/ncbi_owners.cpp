@@ -1,0 +1,42 @@
+#include "ncbi_owners.h"
+
+#include <ncbi.h>
+#include <asn.h>
+#include <objent2.h>
+#include <objsset.h>
+#include <seqport.h>
+
+void SeqEntryFreer::operator()(valnode* entry) const
+{
+    SeqEntryFree(entry);
+}
+
+void SeqPortFreer::operator()(seqport* port) const
+{
+    SeqPortFree(port);
+}
+
+void AsnIoCloser::operator()(asnio* stream) const
+{
+    AsnIoClose(stream);
+}
+
+void Entrez2RequestFreer::operator()(struct_Entrez2_request* request) const
+{
+    Entrez2RequestFree(request);
+}
+
+void Entrez2BooleanReplyFreer::operator()(struct_Entrez2_boolean_reply* reply) const
+{
+    Entrez2BooleanReplyFree(reply);
+}
+
+void Entrez2DocsumListFreer::operator()(struct_Entrez2_docsum_list* list) const
+{
+    Entrez2DocsumListFree(list);
+}
+
+void ToolkitMemFreer::operator()(void* block) const
+{
+    MemFree(block);
+}

@@ -1,0 +1,116 @@
+#include "seq_entry_import.h"
+
+#include <ncbi.h>
+#include <objmgr.h>
+#include <objsset.h>
+#include <sequtil.h>
+
+#include "far_components.h"
+#include "feature_annotations.h"
+#include "feature_collection.h"
+#include "flat_entry.h"
+#include "residue_stream.h"
+#include "status_text.h"
+#include "taxonomy.h"
+
+namespace {
+
+// The toolkit keeps objects it loaded on the way (far records among them)
+// in a cache, released when the import ends, however it ends.
+class CacheRelease {
+public:
+    CacheRelease() = default;
+    ~CacheRelease() { ObjMgrFreeCache(0); }
+    CacheRelease(const CacheRelease&) = delete;
+    CacheRelease& operator=(const CacheRelease&) = delete;
+};
+
+struct BioseqChoice {
+    SeqIdPtr target;
+    BioseqPtr chosen;
+};
+
+void LIBCALLBACK choose_bioseq(SeqEntryPtr sep, Pointer data, Int4 index, Int2)
+{
+    BioseqChoice& choice = *static_cast<BioseqChoice*>(data);
+    const BioseqPtr bsp = static_cast<BioseqPtr>(sep->data.ptrvalue);
+    if (!bsp)
+        return;
+    if (choice.target ? SeqIdIn(choice.target, bsp->id) != FALSE : index == 0)
+        choice.chosen = bsp;
+}
+
+// A delta Bioseq built of far locations has no residues of its own.
+bool made_of_far_pieces(BioseqPtr bsp)
+{
+    const Uint1 DELTA_LOCATION = 1;
+    const ValNode* first = static_cast<const ValNode*>(bsp->seq_ext);
+    return bsp->repr == Seq_repr_delta && first && first->choice == DELTA_LOCATION;
+}
+
+uint32_t checked_length(BioseqPtr bsp)
+{
+    const Int4 length = BioseqGetLen(bsp);
+    if (length < 0 || uint64_t(length) > MAX_SEQUENCE_LENGTH)
+        throw "Unable to determine sequence length";
+    return uint32_t(length);
+}
+
+void start_sequence(GenomeRecord& record, uint32_t length)
+{
+    record.seq = DNA3Seq(length, BASE_PAD);
+    status_text << "Loading sequence data ..." << status_flush;
+    record.gc_fraction = record.a_fraction = record.t_fraction = 0;
+    record.c_fraction = record.g_fraction = record.other_fraction = 0;
+}
+
+void read_sequence(GenomeRecord& record, BioseqPtr bsp)
+{
+    if (made_of_far_pieces(bsp)) {
+        const uint32_t length = checked_length(bsp);
+        if (length == 0)
+            throw "Unable to determine sequence length";
+        start_sequence(record, length);
+        for (DNA3Seq::iterator at = record.seq.begin(); at != record.seq.end(); ++at)
+            at.set_code(BASE_N);
+        return;
+    }
+    ResidueStream stream(bsp);
+    if (!stream.is_open())
+        throw "Didn't read any sequence data. If downloading, obtain the file directly from NCBI";
+    start_sequence(record, checked_length(bsp));
+    Composition counts = {};
+    stream.store(record.seq, 0, counts);
+    set_composition(record, counts, record.seq.len);
+}
+
+} // namespace
+
+int loadASN(GenomeRecord& record, valnode* entry, valnode* target)
+{
+    if (!entry)
+        throw "loadASN got a NULL SeqEntryPtr";
+    const CacheRelease release;
+    FarComponents components;
+    components.fetch(entry);
+
+    taxaInfo(record, SeqEntryGetSeqDescr(entry, Seq_descr_source, nullptr));
+
+    BioseqChoice choice = {target, nullptr};
+    BioseqList(entry, &choice, choose_bioseq, 0, 0);
+    if (!choice.chosen)
+        throw "loadASN: Unable to find a single DNA molecule!";
+    record.ids.reset(SeqIdSetDup(choice.chosen->id));
+    read_sequence(record, choice.chosen);
+    const Uint1 CIRCULAR = 2;
+    record.circular = choice.chosen->topology == CIRCULAR ? 1 : 0;
+
+    FeatureLists features;
+    features.collect(entry, target);
+    for (const SeqEntryOwner& component : components.entries())
+        features.collect(component.get(), nullptr);
+    add_feature_annotations(record, features);
+
+    record.compute_gene_depth(1);
+    return 1;
+}

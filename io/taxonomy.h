@@ -1,0 +1,14 @@
+#ifndef ORRELIN_IO_TAXONOMY_H
+#define ORRELIN_IO_TAXONOMY_H
+
+// The molecule, organism and lineage words of a record, from the BioSource
+// of an NCBI Seq-entry.
+
+#include "annotation.h"
+
+struct valnode;
+
+// descriptor: a Seq-descr node holding a BioSource, or null (nothing is set).
+void taxaInfo(GenomeRecord& record, valnode* descriptor);
+
+#endif

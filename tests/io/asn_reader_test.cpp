@@ -1,0 +1,317 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "asn_reader.h"
+#include "corpus.h"
+#include "genbank_reader.h"
+#include "ncbi_fixtures.h"
+#include "record_text.h"
+#include "status_text.h"
+#include "temp_file.h"
+
+namespace {
+
+struct Read {
+    int result;
+    std::streamoff offset;
+    std::string record;
+};
+
+Read read_at(const std::string& path, FilePosition& position)
+{
+    GenomeRecord record;
+    const int result = loadASN(record, path, position);
+    return Read{result, std::streamoff(position), record_text(record)};
+}
+
+std::string record_of(const std::string& path)
+{
+    FilePosition position = 0;
+    return read_at(path, position).record;
+}
+
+std::string binary_of(const std::string& text_path, const TempDir& dir, const std::string& leaf)
+{
+    write_binary_seq_entry(text_path, dir.file(leaf));
+    return read_file(dir.file(leaf));
+}
+
+const char* load_failure(const std::string& path)
+{
+    GenomeRecord record;
+    FilePosition position = 0;
+    try {
+        loadASN(record, path, position);
+    } catch (const char* message) {
+        return message;
+    }
+    return "";
+}
+
+// A file of the two fixtures nuc_prot.asn and single_gene.asn, in either
+// form: one record a call, the offset after each, then no further record
+// and the record passed in left as it was.
+void expect_fixtures_one_per_call(const std::string& path, std::size_t first, std::size_t second)
+{
+    FilePosition position = 0;
+    const Read one = read_at(path, position);
+    EXPECT_EQ(1, one.result);
+    EXPECT_EQ(std::streamoff(first), one.offset);
+    EXPECT_EQ(record_of(io_fixture("nuc_prot.asn")), one.record);
+
+    const Read two = read_at(path, position);
+    EXPECT_EQ(1, two.result);
+    EXPECT_EQ(std::streamoff(first + second), two.offset);
+    EXPECT_EQ(record_of(io_fixture("single_gene.asn")), two.record);
+
+    GenomeRecord untouched;
+    untouched.taxa[TAXON_ORGANISM] = "kept";
+    EXPECT_EQ(0, loadASN(untouched, path, position));
+    EXPECT_EQ(std::streamoff(first + second), std::streamoff(position));
+    EXPECT_EQ(0u, untouched.seq.len);
+    EXPECT_TRUE(untouched.annotations.empty());
+    EXPECT_EQ("kept", untouched.taxa[TAXON_ORGANISM]);
+}
+
+// Every status line, in order.
+class StatusLines {
+public:
+    StatusLines()
+    {
+        set_status_title_sink([this](const std::string& line) { lines.push_back(line); });
+    }
+    ~StatusLines() { set_status_title_sink(nullptr); }
+    std::vector<std::string> lines;
+};
+
+} // namespace
+
+TEST(AsnReader, TextFileOfTwoRecordsIsReadOneRecordPerCall)
+{
+    const std::string first = read_file(io_fixture("nuc_prot.asn"));
+    const std::string second = read_file(io_fixture("single_gene.asn"));
+    const TempFile both(first + second);
+    expect_fixtures_one_per_call(both.path(), first.size(), second.size());
+}
+
+TEST(AsnReader, BinaryFileOfTwoRecordsIsReadOneRecordPerCall)
+{
+    const TempDir dir;
+    const std::string first = binary_of(io_fixture("nuc_prot.asn"), dir, "first.asnb");
+    const std::string second = binary_of(io_fixture("single_gene.asn"), dir, "second.asnb");
+    const TempFile both(first + second);
+    ASSERT_EQ("rb", GetAsnFileType(both.path()));
+    expect_fixtures_one_per_call(both.path(), first.size(), second.size());
+}
+
+TEST(AsnReader, TextFileOfAnotherTypeIsRefused)
+{
+    const TempFile set("Bioseq-set ::= {\n  class nuc-prot ,\n  seq-set { } }\n");
+    EXPECT_STREQ("This ASN.1 file does not contain a Seq-entry", load_failure(set.path()));
+}
+
+TEST(AsnReader, TextAfterTheLastRecordEndsTheFile)
+{
+    const std::string first = read_file(io_fixture("single_gene.asn"));
+    const char* const tails[] = {"\n\n  \t\n", "Bioseq-set ::= { }\n", "garbage", "}"};
+    for (const char* tail : tails) {
+        const TempFile file(first + tail);
+        FilePosition position = 0;
+        EXPECT_EQ(1, read_at(file.path(), position).result) << tail;
+        const Read end = read_at(file.path(), position);
+        EXPECT_EQ(0, end.result) << tail;
+        EXPECT_EQ(std::streamoff(first.size()), end.offset) << tail;
+    }
+}
+
+TEST(AsnReader, BinaryFileThatHoldsNoSeqEntryGivesNoRecord)
+{
+    const TempFile garbage(std::string("\xA0\x80\x30\x80\x02\x01\x05\x00\x00\x00\x00\xFF\xFF\xFF\xFF\x01", 16));
+    FilePosition position = 0;
+    const Read read = read_at(garbage.path(), position);
+    EXPECT_EQ(0, read.result);
+    EXPECT_EQ(0, read.offset);
+}
+
+TEST(AsnReader, FileTypeFollowsTheFirstFifteenBytes)
+{
+    const TempFile text("Seq-entry ::= seq { }");
+    const TempFile high_last(std::string(14, 'a') + "\x80");
+    const TempFile high_after(std::string(15, 'a') + "\xFF");
+    EXPECT_EQ("r", GetAsnFileType(text.path()));
+    EXPECT_EQ("rb", GetAsnFileType(high_last.path()));
+    EXPECT_EQ("r", GetAsnFileType(high_after.path()));
+}
+
+TEST(AsnReader, ShortAndMissingFilesGiveTheirMessages)
+{
+    const TempFile short_file(std::string(14, 'a'));
+    EXPECT_STREQ("GetAsnFileType: Unable to read the required numnber of samples",
+                 load_failure(short_file.path()));
+    EXPECT_STREQ("GetAsnFileType:Unable to open file for testing.",
+                 load_failure("/nonexistent/orrelin/none.asn"));
+}
+
+TEST(AsnReader, ProgressGoesToTheStatusText)
+{
+    const StatusLines status;
+    const std::string path = io_fixture("nuc_prot.asn");
+    record_of(path);
+    const std::vector<std::string> expected = {
+        "Reading (in ASN.1) " + path,
+        "Loading sequence data ...",
+        "Parsing open reading frame records ...",
+        "Parsing gene records ...",
+        "Parsing RNA records ...",
+        "Parsing misc records ...",
+        "Found 8 genes. Assigning protein annotation ...",
+        "Finished loading " + path,
+    };
+    // The layout's own lines come in between.
+    std::vector<std::string> seen;
+    auto next = expected.begin();
+    for (const std::string& line : status.lines) {
+        if (next != expected.end() && line == *next)
+            seen.push_back(*next++);
+    }
+    EXPECT_EQ(expected, seen) << testing::PrintToString(status.lines);
+}
+
+TEST(AsnReaderCorpus, MultiRecordFilesGiveTheirOffsets)
+{
+    SKIP_WITHOUT_CORPUS();
+    const struct {
+        const char* file;
+        std::vector<std::streamoff> offsets;
+    } cases[] = {
+        {"asn1/ncbi_nc0225_multi10.asn",
+         {6861, 12511, 18187, 24440, 29965, 35623, 41186, 46728, 52289, 57878}},
+        {"asn1/ncbi_nc0225_multi10.asnb",
+         {2643, 4935, 7266, 9525, 11794, 14125, 16411, 18677, 20964, 23276}},
+        {"asn1/ncbicxx_seq_entry_gis.asn", {1526, 2734}},
+    };
+    for (const auto& c : cases) {
+        FilePosition position = 0;
+        std::vector<std::streamoff> offsets;
+        for (Read read = read_at(corpus_file(c.file), position); read.result == 1;
+             read = read_at(corpus_file(c.file), position))
+            offsets.push_back(read.offset);
+        EXPECT_EQ(c.offsets, offsets) << c.file;
+    }
+}
+
+TEST(AsnReaderCorpus, TextAndBinaryFormsGiveTheSameRecord)
+{
+    SKIP_WITHOUT_CORPUS();
+    const char* const stems[] = {
+        "asn1/derived_NC_005816", "asn1/ncbi_nc0225_SSP1_phage", "asn1/ncbicxx_AJ000076_seqentry",
+        "asn1/ncbicxx_TP53_MH011443_seqentry",
+    };
+    for (const char* stem : stems) {
+        const std::string text = record_of(corpus_file(std::string(stem) + ".asn"));
+        EXPECT_EQ(text, record_of(corpus_file(std::string(stem) + ".asnb"))) << stem;
+        EXPECT_GT(text.size(), 100u) << stem;
+    }
+}
+
+TEST(AsnReaderCorpus, PlasmidRecordHoldsItsCodingRegions)
+{
+    SKIP_WITHOUT_CORPUS();
+    FilePosition position = 0;
+    GenomeRecord record;
+    ASSERT_EQ(1, loadASN(record, corpus_file("asn1/derived_NC_005816.asn"), position));
+    EXPECT_EQ(9609u, record.seq.len);
+    EXPECT_EQ(1, record.circular);
+    unsigned named = 0;
+    for (const GeneAnnotation& a : record.annotations)
+        named += (a.type == CDS || a.type == GENE) && !a.info[INFO_PRODUCT].empty();
+    EXPECT_EQ(10u, named);
+}
+
+namespace {
+
+// Coding regions (named as genes where a gene has their range): strand and
+// pieces, in the record's order.
+std::vector<std::string> coding_ranges(const GenomeRecord& record)
+{
+    std::vector<std::string> ranges;
+    for (const GeneAnnotation& a : record.annotations) {
+        if (a.type != CDS && a.type != GENE && a.type != PSEUDO_GENE)
+            continue;
+        std::string text = std::to_string(a.strand) + " " + std::to_string(a.gene_start) + ".." +
+                           std::to_string(a.gene_stop);
+        for (const Segment& s : a.segments)
+            text += " " + std::to_string(s.first) + "," + std::to_string(s.second);
+        ranges.push_back(text);
+    }
+    return ranges;
+}
+
+} // namespace
+
+TEST(AsnReaderCorpus, GenBankAndAsnFormsOfOneEntryAgree)
+{
+    SKIP_WITHOUT_CORPUS();
+    GenomeRecord asn, genbank;
+    FilePosition asn_position = 0, genbank_position = 0;
+    loadASN(asn, corpus_file("asn1/derived_NC_005816.asn"), asn_position);
+    loadGBK(genbank, corpus_file("genbank/bp_NC_005816.gb"), genbank_position);
+    EXPECT_EQ(genbank.seq.to_string(), asn.seq.to_string());
+    EXPECT_EQ(genbank.circular, asn.circular);
+    EXPECT_EQ(10u, coding_ranges(asn).size());
+    EXPECT_EQ(coding_ranges(genbank), coding_ranges(asn));
+}
+
+TEST(AsnReaderCorpus, FilesThatHoldNoSeqEntryAreRefused)
+{
+    SKIP_WITHOUT_CORPUS();
+    const char* const files[] = {
+        "asn1/ncbicxx_AJ000076.asn", "asn1/ncbicxx_TP53_MH011443.asn",
+        "asn1/negative_Sc16_bioseqset.asn", "asn1/negative_Sc16_seqsubmit.sqn",
+    };
+    for (const char* file : files)
+        EXPECT_STREQ("This ASN.1 file does not contain a Seq-entry", load_failure(corpus_file(file))) << file;
+}
+
+TEST(AsnReaderCorpus, BrokenFilesGiveNoRecord)
+{
+    SKIP_WITHOUT_CORPUS();
+    const char* const files[] = {
+        "asn1/negative_Sc16_bioseqset.asnb", "asn1/ncbicxx_set.ent", "asn1/ncbicxx_set.bin",
+        "malformed/malformed_truncated_NC_005816.asn", "malformed/malformed_truncated_NC_005816.asnb",
+    };
+    for (const char* file : files) {
+        FilePosition position = 0;
+        const Read read = read_at(corpus_file(file), position);
+        EXPECT_EQ(0, read.result) << file;
+        EXPECT_EQ(0, read.offset) << file;
+    }
+}
+
+TEST(AsnReaderCorpus, DeltaAndSetRecordsAreRead)
+{
+    SKIP_WITHOUT_CORPUS();
+    const struct {
+        const char* file;
+        unsigned length;
+        int circular;
+        const char* molecule;
+    } cases[] = {
+        {"asn1/ncbicxx_AXBT01000003.asn", 155809, 0, "genomic"},
+        {"asn1/ncbicxx_rw-836-1_phage.asn", 262391, 1, "genomic"},
+        {"asn1/ncbicxx_delta_seq.asn", 4639675, 0, ""},
+        {"asn1/ncbicxx_mito_Ondatra.asn", 16351, 1, "mitochondrion"},
+        {"asn1/ncbicxx_rw-1196_hepB_set.asn", 3182, 1, ""},
+        {"asn1/ncbicxx_rw-836-3_NC_000932.asn", 154478, 1, "chloroplast"},
+    };
+    for (const auto& c : cases) {
+        FilePosition position = 0;
+        GenomeRecord record;
+        ASSERT_EQ(1, loadASN(record, corpus_file(c.file), position)) << c.file;
+        EXPECT_EQ(c.length, record.seq.len) << c.file;
+        EXPECT_EQ(c.circular, record.circular) << c.file;
+        EXPECT_EQ(c.molecule, record.taxa[TAXON_MOLECULE]) << c.file;
+    }
+}

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "asn_reader.h"
+#include "download.h"
+#include "ncbi_fixtures.h"
+#include "ncbi_network.h"
+#include "record_text.h"
+#include "stand_in.h"
+#include "temp_file.h"
+
+namespace {
+
+std::string record_of_file(const std::string& path)
+{
+    GenomeRecord record;
+    FilePosition position = 0;
+    EXPECT_EQ(1, loadASN(record, path, position));
+    return record_text(record);
+}
+
+// The stand-in for NCBI answers a query for GI 1001 with the binary form of
+// a fixture, or with given bytes, or with nothing.
+class Download : public testing::Test {
+protected:
+    void serve_fixture(const std::string& name)
+    {
+        write_binary_seq_entry(io_fixture(name), dir.file("gi_1001.bin"));
+        start();
+    }
+    void serve_bytes(const std::string& bytes)
+    {
+        std::ofstream(dir.file("gi_1001.bin"), std::ios::binary) << bytes;
+        start();
+    }
+    void start()
+    {
+        stand_in.reset(new StandIn(dir.path()));
+        services.reset(new LocalNcbiServices(stand_in->port()));
+    }
+
+    TempDir dir;
+    std::unique_ptr<StandIn> stand_in;
+    std::unique_ptr<LocalNcbiServices> services;
+};
+
+struct Failures {
+    const char* loading;
+    const char* saving;
+};
+
+Failures download_failures(const std::string& path)
+{
+    Failures seen = {"", ""};
+    GenomeRecord record;
+    try {
+        loadNetASN(record, 1001);
+    } catch (const char* message) {
+        seen.loading = message;
+    }
+    EXPECT_EQ(0, net_fetch_flag);
+    try {
+        loadNetASN(record, 1001, path);
+    } catch (const char* message) {
+        seen.saving = message;
+    }
+    EXPECT_EQ(0, net_fetch_flag);
+    return seen;
+}
+
+const char* const NOTHING_LOADED = "Error downloading (sep was NULL). Please download directly from NCBI";
+const char* const NOTHING_SAVED = "Error downloading: sep was NULL";
+
+} // namespace
+
+TEST_F(Download, ByGiGivesTheRecordOfTheFile)
+{
+    serve_fixture("nuc_prot.asn");
+    GenomeRecord record;
+    EXPECT_EQ(1, loadNetASN(record, 1001));
+    EXPECT_EQ(record_of_file(io_fixture("nuc_prot.asn")), record_text(record));
+    EXPECT_EQ("maxplex=0&extrafeat=0&val=1001", stand_in->request(1));
+    EXPECT_EQ(0, net_fetch_flag);
+}
+
+TEST_F(Download, SavingFormWritesTextThatReadsBackToTheSameRecord)
+{
+    serve_fixture("nuc_prot.asn");
+    const std::string saved = dir.file("saved.asn");
+    GenomeRecord record;
+    EXPECT_EQ(1, loadNetASN(record, 1001, saved));
+    EXPECT_EQ(0, net_fetch_flag);
+    EXPECT_EQ(0u, read_file(saved).find("Seq-entry ::= set {"));
+    EXPECT_EQ(record_text(record), record_of_file(saved));
+    EXPECT_EQ(record_of_file(io_fixture("nuc_prot.asn")), record_of_file(saved));
+}
+
+TEST_F(Download, ClosedPortGivesTheDownloadMessages)
+{
+    const ClosedPort closed;
+    const LocalNcbiServices services(closed.port());
+    const Failures seen = download_failures(dir.file("saved.asn"));
+    EXPECT_STREQ(NOTHING_LOADED, seen.loading);
+    EXPECT_STREQ(NOTHING_SAVED, seen.saving);
+}
+
+TEST_F(Download, EmptyReplyGivesTheDownloadMessages)
+{
+    start();
+    const Failures seen = download_failures(dir.file("saved.asn"));
+    EXPECT_STREQ(NOTHING_LOADED, seen.loading);
+    EXPECT_STREQ(NOTHING_SAVED, seen.saving);
+    EXPECT_EQ("maxplex=0&extrafeat=0&val=1001", stand_in->request(1));
+}
+
+TEST_F(Download, TruncatedReplyGivesTheDownloadMessages)
+{
+    write_binary_seq_entry(io_fixture("nuc_prot.asn"), dir.file("whole.bin"));
+    const std::string whole = read_file(dir.file("whole.bin"));
+    serve_bytes(whole.substr(0, whole.size() / 2));
+    const Failures seen = download_failures(dir.file("saved.asn"));
+    EXPECT_STREQ(NOTHING_LOADED, seen.loading);
+    EXPECT_STREQ(NOTHING_SAVED, seen.saving);
+}
+
+TEST_F(Download, RecordWithoutTheGiPassesTheImportMessageOn)
+{
+    serve_fixture("single_gene.asn");
+    const Failures seen = download_failures(dir.file("saved.asn"));
+    EXPECT_STREQ("loadASN: Unable to find a single DNA molecule!", seen.loading);
+    EXPECT_STREQ("loadASN: Unable to find a single DNA molecule!", seen.saving);
+}
+
+TEST_F(Download, UnwritableFileGivesTheSaveMessage)
+{
+    serve_fixture("nuc_prot.asn");
+    GenomeRecord record;
+    try {
+        loadNetASN(record, 1001, "/nonexistent/orrelin/saved.asn");
+        FAIL();
+    } catch (const char* message) {
+        EXPECT_STREQ("Unable to save file to disk. Please check file name.", message);
+    }
+    EXPECT_EQ(0, net_fetch_flag);
+}

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "annotation.h"
+#include "ncbi_fixtures.h"
+#include "record_text.h"
+#include "seq_entry_import.h"
+#include "seq_id.h"
+#include "temp_file.h"
+
+namespace {
+
+GenomeRecord import(const std::string& text, const std::string& target = std::string())
+{
+    const SeqEntryOwner entry = seq_entry_from_text(text);
+    const SeqIdChain id = SeqIdChain::parse(target);
+    GenomeRecord record;
+    EXPECT_EQ(1, loadASN(record, entry.get(), target.empty() ? nullptr : id.get()));
+    return record;
+}
+
+std::string nuc_prot()
+{
+    return read_file(io_fixture("nuc_prot.asn"));
+}
+
+// A single Bioseq with the given instance and no features.
+std::string bioseq_entry(const std::string& inst)
+{
+    return "Seq-entry ::= seq { id { local str \"s1\" } , inst { " + inst + " } }";
+}
+
+} // namespace
+
+TEST(SeqEntryImport, NucProtSetBecomesRecordWithNamedCodingRegions)
+{
+    const GenomeRecord record = import(nuc_prot());
+
+    EXPECT_EQ("gi|1001gb|TST0001.1|", ids_text(record.ids.get()));
+    EXPECT_EQ(1, record.circular);
+    EXPECT_EQ("GCTAAAGACAATTACATAACATACACGTCAGCACGAAACTTGTTGGCCCANNGTGAATCGCTTAAGGGTTAAGTAAGTGTGATGCA"
+              "TACGCCTTTACTTGCTGTGTCCACCCCATCGGAC",
+              record.seq.to_string());
+    EXPECT_FLOAT_EQ(34 / 120.0f, record.a_fraction);
+    EXPECT_FLOAT_EQ(29 / 120.0f, record.c_fraction);
+    EXPECT_FLOAT_EQ(25 / 120.0f, record.g_fraction);
+    EXPECT_FLOAT_EQ(30 / 120.0f, record.t_fraction);
+    EXPECT_FLOAT_EQ(54 / 120.0f, record.gc_fraction);
+    EXPECT_FLOAT_EQ(2 / 120.0f, record.other_fraction);
+
+    const std::vector<std::string> expected = {
+        // a join of the last and the first bases runs through the origin
+        "0 0 110..8 gi|2002 |0=2002 |2=origin spanning protein",
+        // the gene of the same range names the coding region and makes it a gene
+        "1 0 0..29 gi|2001 |0=thrA |1=b0002 |2=aspartokinase |3=2.7.2.4",
+        "5 1 20..34 [20,24] [30,34] |2=repeat_region",
+        "2 1 40..59",
+        "2 0 60..69 |0=pg",
+        // the RNA of a gene's range retypes the gene and brings nothing else
+        "3 0 70..89 |0=rrsA",
+        "4 1 90..99 |2=Codon",
+        "5 0 100..114 [100,104] [110,114] |2=misc_feature |4=joined; two pieces",
+    };
+    EXPECT_EQ(expected, shown_annotations(record));
+}
+
+TEST(SeqEntryImport, RecordIsLaidOutWithIntergenicSpaces)
+{
+    const GenomeRecord record = import(nuc_prot());
+    unsigned spaces = 0;
+    for (const GeneAnnotation& a : record.annotations)
+        spaces += a.type == INTERGENIC;
+    EXPECT_GT(spaces, 0u);
+    EXPECT_GT(record.gene_track_count, 0);
+}
+
+TEST(SeqEntryImport, TargetImportNamesCodingRegionsLikeFileImport)
+{
+    EXPECT_EQ(record_text(import(nuc_prot())), record_text(import(nuc_prot(), "gi|1001")));
+}
+
+TEST(SeqEntryImport, TargetChoosesTheBioseqThatCarriesIt)
+{
+    const GenomeRecord record = import(
+        "Seq-entry ::= set { class genbank , seq-set {"
+        " seq { id { local str \"first\" } , inst { repr raw , mol dna , length 4 ,"
+        "   seq-data iupacna \"AAAA\" } ,"
+        "   annot { { data ftable { { data gene { locus \"a\" } ,"
+        "     location int { from 0 , to 1 , id local str \"first\" } } } } } } ,"
+        " seq { id { gi 77 } , inst { repr raw , mol dna , length 6 , topology circular ,"
+        "   seq-data iupacna \"CCGGTT\" } ,"
+        "   annot { { data ftable { { data gene { locus \"b\" } ,"
+        "     location int { from 2 , to 3 , id gi 77 } } } } } } } }",
+        "gi|77");
+    EXPECT_EQ("gi|77", ids_text(record.ids.get()));
+    EXPECT_EQ("CCGGTT", record.seq.to_string());
+    EXPECT_EQ(std::vector<std::string>{"1 0 2..3 |0=b"}, shown_annotations(record));
+}
+
+TEST(SeqEntryImport, WithoutTargetTheFirstBioseqAndEveryFeatureAreTaken)
+{
+    const GenomeRecord record = import(
+        "Seq-entry ::= set { class genbank , seq-set {"
+        " seq { id { local str \"first\" } , inst { repr raw , mol dna , length 4 ,"
+        "   seq-data iupacna \"AAAA\" } } ,"
+        " seq { id { local str \"second\" } , inst { repr raw , mol dna , length 6 ,"
+        "   seq-data iupacna \"CCGGTT\" } ,"
+        "   annot { { data ftable { { data gene { locus \"b\" } ,"
+        "     location int { from 2 , to 3 , id local str \"second\" } } } } } } } }");
+    EXPECT_EQ("lcl|first", ids_text(record.ids.get()));
+    EXPECT_EQ(0, record.circular);
+    EXPECT_EQ(std::vector<std::string>{"1 0 2..3 |0=b"}, shown_annotations(record));
+}
+
+TEST(SeqEntryImport, FailuresGiveTheirMessages)
+{
+    GenomeRecord record;
+    try {
+        loadASN(record, nullptr, nullptr);
+        FAIL();
+    } catch (const char* message) {
+        EXPECT_STREQ("loadASN got a NULL SeqEntryPtr", message);
+    }
+
+    const SeqEntryOwner entry = seq_entry_from_text(nuc_prot());
+    const SeqIdChain absent = SeqIdChain::parse("gi|9999");
+    try {
+        loadASN(record, entry.get(), absent.get());
+        FAIL();
+    } catch (const char* message) {
+        EXPECT_STREQ("loadASN: Unable to find a single DNA molecule!", message);
+    }
+
+    const SeqEntryOwner virtual_entry = seq_entry_from_text(bioseq_entry("repr virtual , mol dna"));
+    try {
+        loadASN(record, virtual_entry.get(), nullptr);
+        FAIL();
+    } catch (const char* message) {
+        EXPECT_STREQ("Didn't read any sequence data. If downloading, obtain the file directly from NCBI",
+                     message);
+    }
+}
+
+TEST(SeqEntryImport, DeltaLiteralsAndGapsAreRead)
+{
+    // A literal whose data is a gap reads as N, as one without data does.
+    const GenomeRecord record = import(bioseq_entry(
+        "repr delta , mol dna , length 13 , ext delta {"
+        " literal { length 4 , seq-data iupacna \"ACGT\" } ,"
+        " literal { length 3 , seq-data gap { type unknown } } ,"
+        " literal { length 2 } ,"
+        " literal { length 4 , seq-data ncbi2na 'E4'H } }"));
+    EXPECT_EQ("ACGTNNNNNTGCA", record.seq.to_string());
+}
+
+TEST(SeqEntryImport, LongFeatureKeysAreRead)
+{
+    const std::string key(300, 'k');
+    std::string text = nuc_prot();
+    text.replace(text.find("\"misc_feature\""), 14, "\"" + key + "\"");
+    const GenomeRecord record = import(text);
+    EXPECT_EQ("5 0 100..114 [100,104] [110,114] |2=" + key + " |4=joined; two pieces",
+              shown_annotations(record).back());
+}
+
+TEST(SeqEntryImport, UnknownFeatureKindsAreSkipped)
+{
+    const GenomeRecord record = import(
+        "Seq-entry ::= seq { id { local str \"s1\" } ,"
+        " inst { repr raw , mol dna , length 8 , seq-data iupacna \"ACGTACGT\" } ,"
+        " annot { { data ftable {"
+        "  { data region \"a region\" , location int { from 0 , to 3 , id local str \"s1\" } } ,"
+        "  { data rna { type ncRNA , ext gen { class \"antisense_RNA\" } } ,"
+        "    location int { from 4 , to 7 , id local str \"s1\" } } } } } }");
+    EXPECT_TRUE(shown_annotations(record).empty());
+}
