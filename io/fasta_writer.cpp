@@ -7,12 +7,11 @@
 #include <string>
 
 #include <ncbi.h>
-#include <objloc.h>
-#include <sequtil.h>
 
 #include "annotation_sequence.h"
 #include "export_types.h"
 #include "organism_words.h"
+#include "seq_id_name.h"
 #include "translation.h"
 
 namespace {
@@ -23,14 +22,6 @@ const char* const TYPE_WORDS[INTERGENIC + 1] = {
     "CDS ", "GENE ", "PSEUDO-GENE ", "RNA ", "tRNA ", "Misc ", "PCR Primer ", "User defined ",
     "Intergenic space ",
 };
-
-// One identifier in the short form ("gi|12345", "gb|U00096.3|").
-std::string id_text(const valnode* id)
-{
-    char buffer[256] = {0};
-    SeqIdPrint(const_cast<valnode*>(id), buffer, '|');
-    return buffer;
-}
 
 // The text LINE_WIDTH characters a line; the entry ends with an empty line,
 // also when the last line is full or there is no text at all.
@@ -47,7 +38,7 @@ void write_record_header(std::ostream& out, const GenomeRecord& record)
 {
     out << '>';
     for (const valnode* id = record.ids.get(); id; id = id->next)
-        out << id_text(id) << '|';
+        out << short_fasta_id(id) << '|';
     if (record.ids)
         out << ' ';
     out << organism_words(record);
@@ -60,7 +51,7 @@ void write_annotation_header(std::ostream& out, const GeneAnnotation& a)
 {
     out << '>';
     if (a.ids)
-        out << id_text(a.ids.get());
+        out << short_fasta_id(a.ids.get());
     out << ' ' << TYPE_WORDS[a.type];
     if (!a.info[INFO_GENE].empty())
         out << a.info[INFO_GENE] << ' ';

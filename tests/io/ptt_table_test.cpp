@@ -21,23 +21,13 @@ const std::string HEADER = "Location\tStrand\tLength\tPID\tGene\tSynonym\tCode\t
 std::string message_of(const std::string& line)
 {
     GeneAnnotation a;
-    try {
-        parse_ptt_record(a, line);
-    } catch (const char* message) {
-        return message;
-    }
-    return "(no failure)";
+    return thrown_by([&] { parse_ptt_record(a, line); });
 }
 
 std::string load_failure(const std::string& path)
 {
     GenomeRecord r;
-    try {
-        load_ptt(r, path);
-    } catch (const char* message) {
-        return message;
-    }
-    return "(no failure)";
+    return thrown_by([&] { load_ptt(r, path); });
 }
 
 std::string table_of(const GenomeRecord& r, const std::list<int>& types)
