@@ -10,6 +10,7 @@
 #include <objall.h>
 #include <objsset.h>
 
+#include "child_trial.h"
 #include "ncbi_owners.h"
 #include "ncbi_toolkit.h"
 #include "seq_entry_import.h"
@@ -61,30 +62,57 @@ std::string GetAsnFileType(const std::string& path)
     return "r";
 }
 
+namespace {
+
+// Longer than parsing any real genome takes.
+const unsigned TRIAL_SECONDS = 120;
+
+// The Seq-entry that starts at the offset, or null when none follows; moves
+// the offset past it.
+SeqEntryOwner read_seq_entry(const std::string& path, const std::string& mode, std::streamoff& offset)
+{
+    AsnIoOwner aip(AsnIoOpen(const_cast<char*>(path.c_str()), const_cast<char*>(mode.c_str())));
+    if (!aip)
+        throw "loadASN: Unable to open input file";
+    AsnIoSeek(aip.get(), Int4(offset));
+    if (mode == "r" && (only_blanks_from(path, offset) || !next_is_seq_entry(aip.get()))) {
+        if (offset != 0)
+            return SeqEntryOwner();
+        throw "This ASN.1 file does not contain a Seq-entry";
+    }
+    AsnIoSeek(aip.get(), Int4(offset));
+    SeqEntryOwner entry(SeqEntryAsnRead(aip.get(), nullptr));
+    if (entry)
+        offset = AsnIoTell(aip.get());
+    return entry;
+}
+
+// The toolkit's ASN.1 parser crashes on some damaged files where it should
+// fail; a trial parse in a child process finds those first.
+bool parses_safely(const std::string& path, const std::string& mode, std::streamoff offset)
+{
+    return survives_in_child([&] { read_seq_entry(path, mode, offset); }, TRIAL_SECONDS);
+}
+
+} // namespace
+
 int loadASN(GenomeRecord& record, const std::string& path, FilePosition& position)
 {
     init_ncbi_toolkit();
     if (!SeqEntryLoad())
         throw "loadASN: SeqEntryLoad failed";
     const std::string mode = GetAsnFileType(path);
-    AsnIoOwner aip(AsnIoOpen(const_cast<char*>(path.c_str()), const_cast<char*>(mode.c_str())));
-    if (!aip)
-        throw "loadASN: Unable to open input file";
     status_text << "Reading (in ASN.1) " << path << status_flush;
 
-    const std::streamoff offset = position;
-    AsnIoSeek(aip.get(), Int4(offset));
-    if (mode == "r" && (only_blanks_from(path, offset) || !next_is_seq_entry(aip.get()))) {
-        if (offset != 0)
-            return 0;
-        throw "This ASN.1 file does not contain a Seq-entry";
-    }
-    AsnIoSeek(aip.get(), Int4(offset));
-    const SeqEntryOwner entry(SeqEntryAsnRead(aip.get(), nullptr));
+    // A file that would crash the parser counts as one that holds no
+    // further record, as a truncated one does.
+    std::streamoff offset = position;
+    if (!parses_safely(path, mode, offset))
+        return 0;
+    const SeqEntryOwner entry = read_seq_entry(path, mode, offset);
     if (!entry)
         return 0;
-    position = FilePosition(std::streamoff(AsnIoTell(aip.get())));
-    aip.reset();
+    position = FilePosition(offset);
 
     loadASN(record, entry.get(), nullptr);
     status_text << "Finished loading " << path << status_flush;

@@ -135,6 +135,16 @@ TEST(AsnReader, BinaryFileThatHoldsNoSeqEntryGivesNoRecord)
     EXPECT_EQ(0, read.offset);
 }
 
+// Fifteen bytes on which the toolkit's binary parser dereferences a null
+// pointer instead of failing.
+TEST(AsnReader, FileThatCrashesTheParserGivesNoRecord)
+{
+    FilePosition position = 0;
+    const Read read = read_at(io_fixture("parser_crash.asnb"), position);
+    EXPECT_EQ(0, read.result);
+    EXPECT_EQ(0, read.offset);
+}
+
 TEST(AsnReader, FileTypeFollowsTheFirstFifteenBytes)
 {
     const TempFile text("Seq-entry ::= seq { }");
