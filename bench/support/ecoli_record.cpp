@@ -1,7 +1,7 @@
 #include "ecoli_record.h"
 
-#include "corpus.h"
 #include "corpus_genome.h"
+#include "corpus_path.h"
 
 const GenomeRecord* ecoli_k12()
 {

@@ -7,7 +7,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "corpus.h"
+#include "corpus_path.h"
 
 namespace {
 
