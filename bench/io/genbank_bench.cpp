@@ -11,55 +11,25 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "corpus_path.h"
 #include "genbank_reader.h"
 #include "genbank_writer.h"
+#include "gunzipped_file.h"
+#include "temp_file.h"
 
 namespace {
 
-const char* const GENOME = "/genomes/pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz";
-
-bool exists(const std::string& path)
-{
-    struct stat info;
-    return stat(path.c_str(), &info) == 0;
-}
-
-// A file that lives as long as the benchmark program.
-class TemporaryFile {
-public:
-    TemporaryFile()
-    {
-        char name[] = "/tmp/orrelin-bench-XXXXXX";
-        const int fd = mkstemp(name);
-        if (fd >= 0) {
-            close(fd);
-            path = name;
-        }
-    }
-    ~TemporaryFile()
-    {
-        if (!path.empty())
-            std::remove(path.c_str());
-    }
-    std::string path;
-};
+const char* const GENOME = "genomes/pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz";
 
 // The GenBank file to read, or the empty text when there is none.
 const std::string& genome_path()
 {
-    static TemporaryFile unpacked;
-    static const std::string path = []() -> std::string {
-        if (const char* given = std::getenv("ORRELIN_BENCH_GENBANK"))
-            return given;
-        const std::string packed = std::string(ORRELIN_CORPUS_DIR) + GENOME;
-        if (!exists(packed) || unpacked.path.empty())
-            return std::string();
-        const std::string command = "gzip -dc '" + packed + "' > '" + unpacked.path + "'";
-        return std::system(command.c_str()) == 0 ? unpacked.path : std::string();
+    static const std::string path = [] {
+        const char* given = std::getenv("ORRELIN_BENCH_GENBANK");
+        return given ? std::string(given) : gunzipped_corpus_file(GENOME);
     }();
     return path;
 }
@@ -153,10 +123,10 @@ void BM_WriteGenbank(benchmark::State& state)
 {
     GenomeRecord rec;
     read_genome(rec);
-    TemporaryFile output;
+    const TempFile output("");
     const std::list<int> types = {CDS, GENE, PSEUDO_GENE, RNA, TRNA, MISC, PCR_PRIMER, USER};
     for (auto _ : state) {
-        std::ofstream out(output.path, std::ios::binary | std::ios::trunc);
+        std::ofstream out(output.path(), std::ios::binary | std::ios::trunc);
         write_genbank(rec, out, types);
     }
     state.SetLabel("target: < 100 ms");
@@ -164,7 +134,7 @@ void BM_WriteGenbank(benchmark::State& state)
 
 const bool registered = [] {
     if (genome_path().empty()) {
-        std::fprintf(stderr, "GenBank benchmarks left out: %s%s is absent\n", ORRELIN_CORPUS_DIR, GENOME);
+        std::fprintf(stderr, "GenBank benchmarks left out: %s is absent\n", corpus_file(GENOME).c_str());
         return false;
     }
     benchmark::RegisterBenchmark("BM_ReadGenbankPeakMemory", BM_ReadGenbankPeakMemory)

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <dirent.h>
 #include <map>
 #include <memory>
@@ -66,19 +65,6 @@ void expect_inside(const GenomeRecord& rec, const std::string& where)
     }
 }
 
-std::string gunzipped(const std::string& path)
-{
-    std::string text;
-    FILE* pipe = popen(("gzip -dc '" + path + "'").c_str(), "r");
-    if (!pipe)
-        return text;
-    char buffer[1 << 16];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        text.append(buffer, n);
-    pclose(pipe);
-    return text;
-}
-
 std::vector<std::string> files_in(const std::string& folder)
 {
     std::vector<std::string> names;
@@ -98,7 +84,7 @@ public:
     {
         const std::string path = corpus_file(name);
         if (name.size() > 3 && name.compare(name.size() - 3, 3, ".gz") == 0) {
-            unpacked.reset(new TempFile(gunzipped(path)));
+            unpacked.reset(new TempFile(unpacked_text(path)));
             where = unpacked->path();
         } else {
             where = path;
