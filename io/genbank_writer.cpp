@@ -1,11 +1,11 @@
 #include "genbank_writer.h"
 
 #include <ostream>
-#include <vector>
 
 #include "accession.h"
 #include "annotation_sequence.h"
 #include "custom_color.h"
+#include "export_types.h"
 #include "flat_lines.h"
 #include "packed_group.h"
 #include "qualifier_text.h"
@@ -217,12 +217,7 @@ void write_gbk(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
 
 void write_genbank(const GenomeRecord& rec, std::ostream& out, const std::list<int>& types)
 {
-    std::vector<bool> chosen(INTERGENIC + 1, false);
-    for (int t : types) {
-        if (unsigned(t) > unsigned(INTERGENIC))
-            throw "Export annotation out of bounds!";
-        chosen[size_t(t)] = true;
-    }
+    const ExportTypes choice(types);
     const std::string acc = genbank_accession(rec.ids, false);
     const long gi = first_gi(rec.ids);
     const std::string& organism = rec.taxa[TAXON_ORGANISM];
@@ -238,7 +233,7 @@ void write_genbank(const GenomeRecord& rec, std::ostream& out, const std::list<i
         << "     source          1.." << rec.seq.len << '\n';
     qualifier(out, "organism", organism);
     for (const GeneAnnotation& a : rec.annotations)
-        if (unsigned(a.type) <= unsigned(INTERGENIC) && chosen[size_t(a.type)])
+        if (choice.chosen(a))
             write_gbk(a, out, rec.seq);
     out << "ORIGIN      ";
     write_sequence(rec.seq, out);
