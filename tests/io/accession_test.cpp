@@ -4,8 +4,9 @@
 #include <string>
 
 #include "accession.h"
-#include "flat_file_fixtures.h"
 #include "location_text.h"
+#include "record_text.h"
+#include "thrown.h"
 
 TEST(Accessions, NewIdentifierFirstThenOtherKinds)
 {
@@ -40,11 +41,11 @@ TEST(Accessions, UnparsableText)
     // Nothing held yet: nothing comes of it.
     EXPECT_FALSE(write_accession(SeqIdChain(), "xx|yy"));
     line_count = 3;
-    EXPECT_EQ(thrown_by([] { write_accession(write_accession(SeqIdChain(), "U1"), "xx|yy"); }),
+    EXPECT_EQ(thrown_message([] { write_accession(write_accession(SeqIdChain(), "U1"), "xx|yy"); }),
               ":write_accession: Unable to parse SeqId : line #3");
-    EXPECT_EQ(thrown_by([] { write_accession_EMBL(write_accession(SeqIdChain(), "U1"), "xx|yy"); }),
+    EXPECT_EQ(thrown_message([] { write_accession_EMBL(write_accession(SeqIdChain(), "U1"), "xx|yy"); }),
               ":write_accession_EMBL: Unable to parse SeqId");
-    EXPECT_EQ(thrown_by([] { write_accession_SWISS_PROT(write_accession(SeqIdChain(), "U1"), "xx|yy"); }),
+    EXPECT_EQ(thrown_message([] { write_accession_SWISS_PROT(write_accession(SeqIdChain(), "U1"), "xx|yy"); }),
               ":write_accession_SWISS_PROT: Unable to parse SeqId");
 }
 

@@ -10,6 +10,7 @@
 #include "record_text.h"
 #include "status_text.h"
 #include "temp_file.h"
+#include "thrown.h"
 
 namespace {
 
@@ -38,16 +39,11 @@ std::string binary_of(const std::string& text_path, const TempDir& dir, const st
     return read_file(dir.file(leaf));
 }
 
-const char* load_failure(const std::string& path)
+std::string load_failure(const std::string& path)
 {
     GenomeRecord record;
     FilePosition position = 0;
-    try {
-        loadASN(record, path, position);
-    } catch (const char* message) {
-        return message;
-    }
-    return "";
+    return thrown_message([&] { loadASN(record, path, position); });
 }
 
 // A file of the two fixtures nuc_prot.asn and single_gene.asn, in either
@@ -109,7 +105,7 @@ TEST(AsnReader, BinaryFileOfTwoRecordsIsReadOneRecordPerCall)
 TEST(AsnReader, TextFileOfAnotherTypeIsRefused)
 {
     const TempFile set("Bioseq-set ::= {\n  class nuc-prot ,\n  seq-set { } }\n");
-    EXPECT_STREQ("This ASN.1 file does not contain a Seq-entry", load_failure(set.path()));
+    EXPECT_EQ("This ASN.1 file does not contain a Seq-entry", load_failure(set.path()));
 }
 
 TEST(AsnReader, TextAfterTheLastRecordEndsTheFile)
@@ -158,10 +154,10 @@ TEST(AsnReader, FileTypeFollowsTheFirstFifteenBytes)
 TEST(AsnReader, ShortAndMissingFilesGiveTheirMessages)
 {
     const TempFile short_file(std::string(14, 'a'));
-    EXPECT_STREQ("GetAsnFileType: Unable to read the required numnber of samples",
-                 load_failure(short_file.path()));
-    EXPECT_STREQ("GetAsnFileType:Unable to open file for testing.",
-                 load_failure("/nonexistent/orrelin/none.asn"));
+    EXPECT_EQ("GetAsnFileType: Unable to read the required numnber of samples",
+              load_failure(short_file.path()));
+    EXPECT_EQ("GetAsnFileType:Unable to open file for testing.",
+              load_failure("/nonexistent/orrelin/none.asn"));
 }
 
 TEST(AsnReader, ProgressGoesToTheStatusText)
@@ -282,7 +278,7 @@ TEST(AsnReaderCorpus, FilesThatHoldNoSeqEntryAreRefused)
         "asn1/negative_Sc16_bioseqset.asn", "asn1/negative_Sc16_seqsubmit.sqn",
     };
     for (const char* file : files)
-        EXPECT_STREQ("This ASN.1 file does not contain a Seq-entry", load_failure(corpus_file(file))) << file;
+        EXPECT_EQ("This ASN.1 file does not contain a Seq-entry", load_failure(corpus_file(file))) << file;
 }
 
 TEST(AsnReaderCorpus, BrokenFilesGiveNoRecord)

@@ -4,7 +4,9 @@
 
 #include "embl_reader.h"
 #include "flat_file_fixtures.h"
+#include "record_text.h"
 #include "temp_file.h"
+#include "thrown.h"
 
 namespace {
 
@@ -233,7 +235,7 @@ TEST(LoadEMBL, ReadsFilesByPath)
     FilePosition pos = 0;
     EXPECT_EQ(loadEMBL(rec, file.path(), pos), 1);
     EXPECT_EQ(rec.seq.len, 120u);
-    EXPECT_EQ(thrown_by([&] { loadEMBL(rec, std::string("/nonexistent/x.embl"), pos); }), "Unable to open EMBL file");
+    EXPECT_EQ(thrown_message([&] { loadEMBL(rec, std::string("/nonexistent/x.embl"), pos); }), "Unable to open EMBL file");
 }
 
 TEST(LoadEMBL, Failures)
@@ -269,6 +271,6 @@ TEST(LoadEMBL, Failures)
     for (const auto& c : cases) {
         GenomeRecord rec;
         FilePosition pos = 0;
-        EXPECT_EQ(thrown_by([&] { read_embl_text(rec, c.first, pos); }), c.second) << c.first;
+        EXPECT_EQ(thrown_message([&] { read_embl_text(rec, c.first, pos); }), c.second) << c.first;
     }
 }

@@ -10,6 +10,7 @@
 #include "feature_conversion.h"
 #include "ncbi_fixtures.h"
 #include "record_text.h"
+#include "thrown.h"
 
 namespace {
 
@@ -21,15 +22,10 @@ std::string converted(const std::string& feature_text)
     return annotation_text(a);
 }
 
-const char* conversion_failure(seqfeat* feature)
+std::string conversion_failure(seqfeat* feature)
 {
     GeneAnnotation a;
-    try {
-        assign_feature(a, feature);
-    } catch (const char* message) {
-        return message;
-    }
-    return "";
+    return thrown_message([&] { assign_feature(a, feature); });
 }
 
 struct Conversion {
@@ -98,21 +94,21 @@ TEST(FeatureConversion, FeaturesBecomeAnnotations)
 
 TEST(FeatureConversion, BrokenFeaturesGiveTheirMessages)
 {
-    EXPECT_STREQ("GeneAnnotation::=: NULL sfp", conversion_failure(nullptr));
+    EXPECT_EQ("GeneAnnotation::=: NULL sfp", conversion_failure(nullptr));
 
     SeqFeatOwner feature(SeqFeatNew());
     feature->data.choice = SEQFEAT_GENE;
-    EXPECT_STREQ("GeneAnnotation::=: NULL sfp->location", conversion_failure(feature.get()));
+    EXPECT_EQ("GeneAnnotation::=: NULL sfp->location", conversion_failure(feature.get()));
 
     const SeqFeatOwner protein = seq_feat_from_text(
         "Seq-feat ::= { data prot { name { \"a protein\" } } , location whole gi 7 }");
-    EXPECT_STREQ("GeneAnnotation::=: Protein record assigned to gene!", conversion_failure(protein.get()));
+    EXPECT_EQ("GeneAnnotation::=: Protein record assigned to gene!", conversion_failure(protein.get()));
 
     const SeqFeatOwner rna = seq_feat_from_text(
         "Seq-feat ::= { data rna { type rRNA } , location int { from 0 , to 9 , id gi 5 } }");
     RnaRefFree(static_cast<RnaRefPtr>(rna->data.value.ptrvalue));
     rna->data.value.ptrvalue = nullptr;
-    EXPECT_STREQ("GeneAnnotation::=: NULL rrp", conversion_failure(rna.get()));
+    EXPECT_EQ("GeneAnnotation::=: NULL rrp", conversion_failure(rna.get()));
 
     const SeqFeatOwner imp = seq_feat_from_text(
         "Seq-feat ::= { data imp { key \"misc_feature\" } , location int { from 0 , to 9 , id gi 5 } }");
@@ -120,6 +116,6 @@ TEST(FeatureConversion, BrokenFeaturesGiveTheirMessages)
     imp->data.value.ptrvalue = nullptr;
     GeneAnnotation a;
     EXPECT_THROW(assign_feature(a, imp.get()), const char*);
-    EXPECT_STREQ("GeneAnnotation::gene: NULL ifp", conversion_failure(imp.get()));
+    EXPECT_EQ("GeneAnnotation::gene: NULL ifp", conversion_failure(imp.get()));
     EXPECT_EQ(MISC, a.type);
 }

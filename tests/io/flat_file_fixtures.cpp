@@ -11,6 +11,7 @@
 #include "custom_color.h"
 #include "genbank_reader.h"
 #include "genbank_writer.h"
+#include "thrown.h"
 #include "status_text.h"
 
 int read_genbank_text(GenomeRecord& rec, const std::string& text, FilePosition& pos)
@@ -88,16 +89,6 @@ std::string first_status_line(const std::function<void()>& call)
     return shown;
 }
 
-std::string thrown_by(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const char* message) {
-        return message;
-    }
-    return std::string();
-}
-
 namespace {
 
 typedef std::pair<uint32_t, uint32_t> Range;
@@ -127,14 +118,8 @@ std::string expect_genbank_round_trip(const GenomeRecord& original)
     write_genbank(original, out, {CDS, GENE, PSEUDO_GENE, RNA, TRNA, MISC, PCR_PRIMER, USER});
     GenomeRecord back;
     FilePosition pos = 0;
-    std::string failure;
     int result = 0;
-    try {
-        result = read_genbank_text(back, out.str(), pos);
-    } catch (const char* message) {
-        failure = message;
-    }
-    EXPECT_EQ(failure, "");
+    EXPECT_EQ(thrown_message([&] { result = read_genbank_text(back, out.str(), pos); }), "");
     EXPECT_EQ(result, original.seq.len > 0 ? 1 : 0);
     EXPECT_EQ(back.circular, original.circular ? 1 : 0);
     EXPECT_EQ(first_gi(back.ids), first_gi(original.ids));

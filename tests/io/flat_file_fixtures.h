@@ -11,9 +11,6 @@
 #include "annotation.h"
 #include "file_type.h"
 
-// The identifiers in the toolkit's short form, separated by blanks.
-std::string ids_text(const SeqIdChain& ids);
-
 // Readers over a fixture text instead of a file.
 int read_genbank_text(GenomeRecord& rec, const std::string& text, FilePosition& pos);
 int read_embl_text(GenomeRecord& rec, const std::string& text, FilePosition& pos);
@@ -40,8 +37,5 @@ std::string expect_genbank_round_trip(const GenomeRecord& original);
 
 // The first status line that the call shows.
 std::string first_status_line(const std::function<void()>& call);
-
-// The message text that the call throws; the empty text when it throws none.
-std::string thrown_by(const std::function<void()>& call);
 
 #endif

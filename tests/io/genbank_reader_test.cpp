@@ -6,7 +6,9 @@
 #include "flat_lines.h"
 #include "genbank_reader.h"
 #include "location_text.h"
+#include "record_text.h"
 #include "temp_file.h"
+#include "thrown.h"
 
 namespace {
 
@@ -461,7 +463,7 @@ TEST(LoadGBK, FailuresCarryTheLineNumber)
     for (const Case& c : cases) {
         GenomeRecord rec;
         FilePosition pos = 0;
-        EXPECT_EQ(thrown_by([&] { read_genbank_text(rec, c.text, pos); }), c.message) << c.text;
+        EXPECT_EQ(thrown_message([&] { read_genbank_text(rec, c.text, pos); }), c.message) << c.text;
     }
 }
 
@@ -481,7 +483,7 @@ TEST(LoadGBK, ColourChannelsOutOfBounds)
                                  "     misc_feature    1..4\n"
                                  "                     /custom_color=\"RGBA:" + std::string(channels[i]) + "\"\n" +
                                  genbank_origin("acgt");
-        EXPECT_EQ(thrown_by([&] { read_genbank_text(rec, text, pos); }), messages[i]);
+        EXPECT_EQ(thrown_message([&] { read_genbank_text(rec, text, pos); }), messages[i]);
     }
 }
 
@@ -490,7 +492,7 @@ TEST(LoadGBK, StatedLengthBeyondTheFileIsRefusedBeforeAllocating)
     GenomeRecord rec;
     FilePosition pos = 0;
     const std::string text = "LOCUS       X\nBASE COUNT 999999999999 a 999999999999 c 1 g 1 t\n" + genbank_origin("acgt");
-    EXPECT_EQ(thrown_by([&] { read_genbank_text(rec, text, pos); }), "Did not read enough bases : line #3");
+    EXPECT_EQ(thrown_message([&] { read_genbank_text(rec, text, pos); }), "Did not read enough bases : line #3");
     EXPECT_EQ(rec.seq.len, 0u);
 }
 
@@ -501,7 +503,7 @@ TEST(LoadGBK, SequenceRunningIntoTheNextEntry)
                              "LOCUS       B\nDEFINITION  b.\n" + genbank_origin("acgt");
     GenomeRecord rec;
     FilePosition pos = 0;
-    EXPECT_EQ(thrown_by([&] { read_genbank_text(rec, text, pos); }),
+    EXPECT_EQ(thrown_message([&] { read_genbank_text(rec, text, pos); }),
               ":count_bases: Could not find end-of-sequence terminator : line #2");
 }
 
@@ -512,7 +514,7 @@ TEST(LoadGBK, AnnotationsOutsideTheSequenceAreRefused)
         FilePosition pos = 0;
         const std::string text = "LOCUS       X\nFEATURES             Location/Qualifiers\n"
                                  "     misc_feature    " + std::string(location) + "\n" + genbank_origin("acgt");
-        const std::string message = thrown_by([&] { read_genbank_text(rec, text, pos); });
+        const std::string message = thrown_message([&] { read_genbank_text(rec, text, pos); });
         EXPECT_FALSE(message.empty()) << location;
     }
 }
@@ -533,6 +535,6 @@ TEST(LoadGBK, UnopenableFile)
     GenomeRecord rec;
     FilePosition pos = 0;
     line_count = 7;
-    EXPECT_EQ(thrown_by([&] { loadGBK(rec, std::string("/nonexistent/x.gb"), pos); }),
+    EXPECT_EQ(thrown_message([&] { loadGBK(rec, std::string("/nonexistent/x.gb"), pos); }),
               "Unable to open Genbank Flat File (gbk) : line #7");
 }

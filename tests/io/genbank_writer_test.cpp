@@ -8,18 +8,10 @@
 #include "flat_file_fixtures.h"
 #include "flat_lines.h"
 #include "genbank_writer.h"
+#include "record_fixtures.h"
+#include "thrown.h"
 
 namespace {
-
-GeneAnnotation annotation(int type, uint32_t start, uint32_t stop, int strand = 0)
-{
-    GeneAnnotation a;
-    a.type = type;
-    a.gene_start = start;
-    a.gene_stop = stop;
-    a.strand = strand;
-    return a;
-}
 
 GenomeRecord small_record()
 {
@@ -33,7 +25,7 @@ GenomeRecord small_record()
     rec.taxa[TAXON_MOLECULE] = "Unknown";
     rec.taxa[TAXON_ORGANISM] = "Escherichia coli";
 
-    GeneAnnotation gene = annotation(GENE, 0, 8);
+    GeneAnnotation gene = make_annotation(GENE, 0, 8);
     gene.info[INFO_GENE] = "abcA";
     gene.info[INFO_LOCUS_TAG] = "b0001";
     gene.info[INFO_PRODUCT] = "a \"quoted\" protein";
@@ -42,17 +34,17 @@ GenomeRecord small_record()
     gene.color.reset(new float[4]{1.0f, 0.5f, 0.0f, 1.0f});
     rec.annotations.push_back(gene);
 
-    GeneAnnotation pseudo = annotation(PSEUDO_GENE, 19, 29, 1);
+    GeneAnnotation pseudo = make_annotation(PSEUDO_GENE, 19, 29, 1);
     pseudo.info[INFO_GENE] = "psd";
     pseudo.info[INFO_NOTE] = "not written";
     rec.annotations.push_back(pseudo);
 
-    GeneAnnotation rrna = annotation(RNA, 39, 49);
+    GeneAnnotation rrna = make_annotation(RNA, 39, 49);
     rrna.info[INFO_LOCUS_TAG] = "r1";
     rec.annotations.push_back(rrna);
 
-    rec.annotations.push_back(annotation(PCR_PRIMER, 50, 57));
-    rec.annotations.push_back(annotation(INTERGENIC, 58, 60));
+    rec.annotations.push_back(make_annotation(PCR_PRIMER, 50, 57));
+    rec.annotations.push_back(make_annotation(INTERGENIC, 58, 60));
     return rec;
 }
 
@@ -152,12 +144,12 @@ TEST(WriteGenbank, RecordWithoutIdentifiersOrSequence)
 TEST(WriteGenbank, TypeOutOfBoundsBeforeAnythingIsWritten)
 {
     std::ostringstream out;
-    EXPECT_EQ(thrown_by([&] { write_genbank(small_record(), out, {CDS, 9}); }), "Export annotation out of bounds!");
+    EXPECT_EQ(thrown_message([&] { write_genbank(small_record(), out, {CDS, 9}); }), "Export annotation out of bounds!");
     EXPECT_EQ(out.str(), "");
-    EXPECT_EQ(thrown_by([&] { write_genbank(small_record(), out, {-1}); }), "Export annotation out of bounds!");
-    GeneAnnotation odd = annotation(CDS, 0, 2);
+    EXPECT_EQ(thrown_message([&] { write_genbank(small_record(), out, {-1}); }), "Export annotation out of bounds!");
+    GeneAnnotation odd = make_annotation(CDS, 0, 2);
     odd.type = 12;
-    EXPECT_EQ(thrown_by([&] { write_gbk(odd, out, DNA3Seq("acgt")); }),
+    EXPECT_EQ(thrown_message([&] { write_gbk(odd, out, DNA3Seq("acgt")); }),
               "annotation_export:GeneAnnotation::write_gbk: Uknown annotation type");
 }
 
@@ -167,15 +159,15 @@ TEST(WriteGenbank, Locations)
         GeneAnnotation a;
         const char* text;
     };
-    GeneAnnotation joined = annotation(CDS, 99, 399, 1);
+    GeneAnnotation joined = make_annotation(CDS, 99, 399, 1);
     joined.segments = {{99, 199}, {299, 399}};
-    GeneAnnotation single = annotation(CDS, 0, 50);
+    GeneAnnotation single = make_annotation(CDS, 0, 50);
     single.segments = {{4, 9}};
     const Case cases[] = {
-        {annotation(CDS, 122, 455), "123..456"},
-        {annotation(CDS, 4000, 199), "4001..200"},
-        {annotation(INTERGENIC, 4400, 4599), "4401..100"},
-        {annotation(MISC, 4, 9, 1), "complement(5..10)"},
+        {make_annotation(CDS, 122, 455), "123..456"},
+        {make_annotation(CDS, 4000, 199), "4001..200"},
+        {make_annotation(INTERGENIC, 4400, 4599), "4401..100"},
+        {make_annotation(MISC, 4, 9, 1), "complement(5..10)"},
         {joined, "complement(join(100..200,300..400))"},
         {single, "5..10"},
     };
@@ -188,7 +180,7 @@ TEST(WriteGenbank, Locations)
 
 TEST(WriteGenbank, GeneFeatureCoversTheRangeAndTheCdsCarriesThePieces)
 {
-    GeneAnnotation gene = annotation(GENE, 189, 254);
+    GeneAnnotation gene = make_annotation(GENE, 189, 254);
     gene.segments = {{189, 200}, {210, 254}};
     gene.info[INFO_PRODUCT] = "p";
     std::ostringstream out;
@@ -203,7 +195,7 @@ TEST(WriteGenbank, GeneFeatureCoversTheRangeAndTheCdsCarriesThePieces)
 TEST(WriteGenbank, CdsShorterThanACodonHasNoTranslation)
 {
     std::ostringstream out;
-    write_gbk(annotation(CDS, 0, 1), out, DNA3Seq("atgaaa"));
+    write_gbk(make_annotation(CDS, 0, 1), out, DNA3Seq("atgaaa"));
     EXPECT_EQ(out.str(), "     CDS             1..2\n");
 }
 
@@ -273,14 +265,14 @@ TEST(WriteGenbank, SmallRecordReadsBack)
 TEST(WriteGenbank, EveryKindOfAnnotationReadsBack)
 {
     GenomeRecord rec = small_record();
-    GeneAnnotation joined = annotation(CDS, 30, 38, 1);
+    GeneAnnotation joined = make_annotation(CDS, 30, 38, 1);
     joined.segments = {{30, 32}, {36, 38}};
     rec.annotations.push_back(joined);
-    GeneAnnotation user = annotation(USER, 1, 60);
+    GeneAnnotation user = make_annotation(USER, 1, 60);
     user.info[INFO_NOTE] = std::string(120, 'n') + " and \"quotes\"";
     user.color.reset(new float[4]{0.0f, 1.0f / 255, 254.0f / 255, 0.5f});
     rec.annotations.push_back(user);
-    rec.annotations.push_back(annotation(MISC, 55, 3));
+    rec.annotations.push_back(make_annotation(MISC, 55, 3));
     rec.seq = DNA3Seq(rec.seq.to_string().substr(0, 40) + "nn--" + rec.seq.to_string().substr(44));
     rec.taxa[TAXON_ORGANISM] = "An organism whose name is long enough to need more than one line of its own "
                                + std::string(70, 'z');
@@ -297,30 +289,30 @@ TEST(WriteGenbank, WhatEachTypeComesBackAs)
     GenomeRecord rec;
     rec.seq = DNA3Seq(std::string(200, 'a'));
     rec.taxa[TAXON_MOLECULE] = "genomic";
-    GeneAnnotation gene = annotation(GENE, 0, 29);
+    GeneAnnotation gene = make_annotation(GENE, 0, 29);
     gene.segments = {{0, 9}, {20, 29}};
     gene.info[INFO_GENE] = "g1";
     gene.info[INFO_PRODUCT] = "p1";
     rec.annotations.push_back(gene);
-    GeneAnnotation cds = annotation(CDS, 40, 49);
+    GeneAnnotation cds = make_annotation(CDS, 40, 49);
     cds.info[INFO_PRODUCT] = "p2";
     rec.annotations.push_back(cds);
-    rec.annotations.push_back(annotation(CDS, 50, 59));
-    GeneAnnotation pseudo = annotation(PSEUDO_GENE, 60, 69);
+    rec.annotations.push_back(make_annotation(CDS, 50, 59));
+    GeneAnnotation pseudo = make_annotation(PSEUDO_GENE, 60, 69);
     pseudo.info[INFO_GENE] = "g3";
     rec.annotations.push_back(pseudo);
-    GeneAnnotation trna = annotation(TRNA, 60, 69);
+    GeneAnnotation trna = make_annotation(TRNA, 60, 69);
     trna.info[INFO_LOCUS_TAG] = "t3";
     rec.annotations.push_back(trna);
-    GeneAnnotation misc = annotation(MISC, 80, 89);
+    GeneAnnotation misc = make_annotation(MISC, 80, 89);
     misc.info[INFO_GENE] = "lost";
     misc.info[INFO_NOTE] = "n";
     misc.info[INFO_PRODUCT] = "p";
     rec.annotations.push_back(misc);
-    GeneAnnotation primer = annotation(PCR_PRIMER, 90, 99);
+    GeneAnnotation primer = make_annotation(PCR_PRIMER, 90, 99);
     primer.info[INFO_TM] = "60";
     rec.annotations.push_back(primer);
-    GeneAnnotation user = annotation(USER, 100, 109);
+    GeneAnnotation user = make_annotation(USER, 100, 109);
     user.info[INFO_GENE] = "u";
     user.info[INFO_LOCUS_TAG] = "l";
     user.info[INFO_NOTE] = "n";
@@ -364,7 +356,7 @@ TEST(WriteGenbank, SpaceBeforeTheOriginIsWrittenThroughIt)
     // first with a stop past the end of the sequence.
     GenomeRecord rec;
     rec.seq = DNA3Seq(std::string(100, 'a'));
-    rec.annotations.push_back(annotation(MISC, 10, 20));
+    rec.annotations.push_back(make_annotation(MISC, 10, 20));
     rec.compute_gene_depth(1);
     const std::string text = written(rec, {MISC, INTERGENIC});
     EXPECT_NE(text.find("     misc_feature    22..10\n"), std::string::npos);

@@ -12,6 +12,7 @@
 #include "record_text.h"
 #include "stand_in.h"
 #include "temp_file.h"
+#include "thrown.h"
 
 namespace {
 
@@ -94,7 +95,7 @@ TEST(LoadGenomeFile, TypeWithoutReaderFails)
     for (int type : {int(FILE_UNKNOWN), 5, -2}) {
         GenomeRecord record;
         FilePosition position = 0;
-        EXPECT_EQ(thrown_by([&] { load_genome_file(record, file.path(), type, position); }),
+        EXPECT_EQ(thrown_message([&] { load_genome_file(record, file.path(), type, position); }),
                   "Unknown file format!")
             << type;
         EXPECT_EQ(record.seq.len, 0u);
@@ -106,15 +107,15 @@ TEST(LoadGenomeFile, ReaderFailuresPassThrough)
     TempFile bad_row(PTT_TABLE + "a comment\n");
     GenomeRecord record;
     FilePosition position = 0;
-    EXPECT_EQ(thrown_by([&] { load_genome_file(record, bad_row.path(), FILE_PTT, position); }),
+    EXPECT_EQ(thrown_message([&] { load_genome_file(record, bad_row.path(), FILE_PTT, position); }),
               "PTT: Could not read the start");
     TempFile not_a_seq_entry("Bioseq-set ::= { }\n");
     GenomeRecord direct, dispatched;
     FilePosition at_start = 0, also_at_start = 0;
     const std::string reader_message =
-        thrown_by([&] { loadASN(direct, not_a_seq_entry.path(), at_start); });
+        thrown_message([&] { loadASN(direct, not_a_seq_entry.path(), at_start); });
     EXPECT_NE(reader_message, "");
-    EXPECT_EQ(thrown_by([&] { load_genome_file(dispatched, not_a_seq_entry.path(), FILE_ASN1, also_at_start); }),
+    EXPECT_EQ(thrown_message([&] { load_genome_file(dispatched, not_a_seq_entry.path(), FILE_ASN1, also_at_start); }),
               reader_message);
 }
 
@@ -148,12 +149,12 @@ TEST(DownloadRecord, FailuresPassThrough)
     const ClosedPort closed;
     LocalNcbiServices services(closed.port());
     GenomeRecord direct, dispatched, saved;
-    const std::string reader_message = thrown_by([&] { loadNetASN(direct, 1001); });
+    const std::string reader_message = thrown_message([&] { loadNetASN(direct, 1001); });
     EXPECT_NE(reader_message, "");
-    EXPECT_EQ(thrown_by([&] { download_record(dispatched, 1001); }), reader_message);
+    EXPECT_EQ(thrown_message([&] { download_record(dispatched, 1001); }), reader_message);
     TempDir dir;
-    EXPECT_EQ(thrown_by([&] { download_and_save_record(saved, 1001, dir.file("saved.asn")); }),
-              thrown_by([&] { loadNetASN(direct, 1001, dir.file("saved.asn")); }));
+    EXPECT_EQ(thrown_message([&] { download_and_save_record(saved, 1001, dir.file("saved.asn")); }),
+              thrown_message([&] { loadNetASN(direct, 1001, dir.file("saved.asn")); }));
 }
 
 TEST(LoadGenomeFileCorpus, EveryTypeRecordByRecord)

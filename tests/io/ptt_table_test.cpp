@@ -8,11 +8,12 @@
 
 #include "accession.h"
 #include "corpus.h"
-#include "flat_file_fixtures.h"
 #include "location_text.h"
 #include "ptt_table.h"
 #include "record_fixtures.h"
+#include "record_text.h"
 #include "temp_file.h"
+#include "thrown.h"
 
 namespace {
 
@@ -21,13 +22,13 @@ const std::string HEADER = "Location\tStrand\tLength\tPID\tGene\tSynonym\tCode\t
 std::string message_of(const std::string& line)
 {
     GeneAnnotation a;
-    return thrown_by([&] { parse_ptt_record(a, line); });
+    return thrown_message([&] { parse_ptt_record(a, line); });
 }
 
 std::string load_failure(const std::string& path)
 {
     GenomeRecord r;
-    return thrown_by([&] { load_ptt(r, path); });
+    return thrown_message([&] { load_ptt(r, path); });
 }
 
 std::string table_of(const GenomeRecord& r, const std::list<int>& types)

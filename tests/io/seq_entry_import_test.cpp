@@ -38,7 +38,7 @@ TEST(SeqEntryImport, NucProtSetBecomesRecordWithNamedCodingRegions)
 {
     const GenomeRecord record = import(nuc_prot());
 
-    EXPECT_EQ("gi|1001gb|TST0001.1|", ids_text(record.ids.get()));
+    EXPECT_EQ("gi|1001 gb|TST0001.1|", ids_text(record.ids));
     EXPECT_EQ(1, record.circular);
     EXPECT_EQ("GCTAAAGACAATTACATAACATACACGTCAGCACGAAACTTGTTGGCCCANNGTGAATCGCTTAAGGGTTAAGTAAGTGTGATGCA"
               "TACGCCTTTACTTGCTGTGTCCACCCCATCGGAC",
@@ -94,7 +94,7 @@ TEST(SeqEntryImport, TargetChoosesTheBioseqThatCarriesIt)
         "   annot { { data ftable { { data gene { locus \"b\" } ,"
         "     location int { from 2 , to 3 , id gi 77 } } } } } } } }",
         "gi|77");
-    EXPECT_EQ("gi|77", ids_text(record.ids.get()));
+    EXPECT_EQ("gi|77", ids_text(record.ids));
     EXPECT_EQ("CCGGTT", record.seq.to_string());
     EXPECT_EQ(std::vector<std::string>{"1 0 2..3 |0=b"}, shown_annotations(record));
 }
@@ -109,7 +109,7 @@ TEST(SeqEntryImport, WithoutTargetTheFirstBioseqAndEveryFeatureAreTaken)
         "   seq-data iupacna \"CCGGTT\" } ,"
         "   annot { { data ftable { { data gene { locus \"b\" } ,"
         "     location int { from 2 , to 3 , id local str \"second\" } } } } } } } }");
-    EXPECT_EQ("lcl|first", ids_text(record.ids.get()));
+    EXPECT_EQ("lcl|first", ids_text(record.ids));
     EXPECT_EQ(0, record.circular);
     EXPECT_EQ(std::vector<std::string>{"1 0 2..3 |0=b"}, shown_annotations(record));
 }

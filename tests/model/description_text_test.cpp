@@ -5,18 +5,9 @@
 #include <vector>
 
 #include "description_text.h"
+#include "record_fixtures.h"
 
 namespace {
-
-GeneAnnotation annotation(int type, uint32_t start, uint32_t stop, int strand = 0)
-{
-    GeneAnnotation a;
-    a.type = type;
-    a.gene_start = start;
-    a.gene_stop = stop;
-    a.strand = strand;
-    return a;
-}
 
 GeneAnnotation with_info(GeneAnnotation a, InfoSlot slot, const std::string& value)
 {
@@ -49,7 +40,7 @@ GenomeRecord record_with(const std::vector<int>& types)
 {
     GenomeRecord r;
     for (int type : types)
-        r.annotations.push_back(annotation(type, 0, 10));
+        r.annotations.push_back(make_annotation(type, 0, 10));
     return r;
 }
 
@@ -63,39 +54,39 @@ TEST(AnnotationDescription, Texts)
         GeneAnnotation annotation;
         std::string text;
     } cases[] = {
-        {"named, with a GI", with_ids(with_info(annotation(CDS, 0, 1400), INFO_GENE, "dnaA"), "gi|12345"),
+        {"named, with a GI", with_ids(with_info(make_annotation(CDS, 0, 1400), INFO_GENE, "dnaA"), "gi|12345"),
          "CDS: dnaA gi|12345 [0..1400]\nLength = 1401 bases\n"},
-        {"through the origin", annotation(MISC, 4990, 9), "Misc: [4990..9]\nLength = 20 bases\n"},
-        {"past the end", annotation(MISC, 4990, 5009), "Misc: [4990..9]\nLength = 20 bases\n"},
-        {"locus tag", with_info(annotation(RNA, 5, 9), INFO_LOCUS_TAG, "b0001"), "RNA: b0001 [5..9]\nLength = 5 bases\n"},
+        {"through the origin", make_annotation(MISC, 4990, 9), "Misc: [4990..9]\nLength = 20 bases\n"},
+        {"past the end", make_annotation(MISC, 4990, 5009), "Misc: [4990..9]\nLength = 20 bases\n"},
+        {"locus tag", with_info(make_annotation(RNA, 5, 9), INFO_LOCUS_TAG, "b0001"), "RNA: b0001 [5..9]\nLength = 5 bases\n"},
         {"gene name before locus tag",
-         with_info(with_info(annotation(GENE, 5, 9), INFO_LOCUS_TAG, "b0001"), INFO_GENE, "thrL"),
+         with_info(with_info(make_annotation(GENE, 5, 9), INFO_LOCUS_TAG, "b0001"), INFO_GENE, "thrL"),
          "GENE: thrL [5..9]\nLength = 5 bases\n"},
-        {"identifiers without a name", with_ids(annotation(PSEUDO_GENE, 5, 9), "gb|U00096.3|"),
+        {"identifiers without a name", with_ids(make_annotation(PSEUDO_GENE, 5, 9), "gb|U00096.3|"),
          "PSEUDO-GENE: gb|U00096.3| [5..9]\nLength = 5 bases\n"},
-        {"complement", annotation(TRNA, 10, 20, 1), "tRNA: complement(10..20)\nLength = 11 bases\n"},
-        {"user", annotation(USER, 1, 1), "User defined: [1..1]\nLength = 1 bases\n"},
-        {"space", annotation(INTERGENIC, 1, 2), "Intergenic space: [1..2]\nLength = 2 bases\n"},
-        {"unknown type", annotation(12, 1, 2), "Misc: [1..2]\nLength = 2 bases\n"},
+        {"complement", make_annotation(TRNA, 10, 20, 1), "tRNA: complement(10..20)\nLength = 11 bases\n"},
+        {"user", make_annotation(USER, 1, 1), "User defined: [1..1]\nLength = 1 bases\n"},
+        {"space", make_annotation(INTERGENIC, 1, 2), "Intergenic space: [1..2]\nLength = 2 bases\n"},
+        {"unknown type", make_annotation(12, 1, 2), "Misc: [1..2]\nLength = 2 bases\n"},
         {"product and EC",
-         with_info(with_info(annotation(CDS, 1, 2), INFO_PRODUCT, "kinase"), INFO_EC_NUMBER, "2.7.1.1"),
+         with_info(with_info(make_annotation(CDS, 1, 2), INFO_PRODUCT, "kinase"), INFO_EC_NUMBER, "2.7.1.1"),
          "CDS: [1..2]\nLength = 2 bases\nProduct = kinase\nEC = 2.7.1.1\n"},
-        {"long word note", with_info(annotation(CDS, 1, 2), INFO_NOTE, std::string(120, 'n')),
+        {"long word note", with_info(make_annotation(CDS, 1, 2), INFO_NOTE, std::string(120, 'n')),
          "CDS: [1..2]\nLength = 2 bases\nNote = " + std::string(120, 'n')},
-        {"note wraps at the 50th character", with_info(annotation(CDS, 1, 2), INFO_NOTE, a49 + " bbb"),
+        {"note wraps at the 50th character", with_info(make_annotation(CDS, 1, 2), INFO_NOTE, a49 + " bbb"),
          "CDS: [1..2]\nLength = 2 bases\nNote = " + a49 + "\n  bbb"},
-        {"note keeps a blank before the 50th", with_info(annotation(CDS, 1, 2), INFO_NOTE, a49.substr(1) + " bbb"),
+        {"note keeps a blank before the 50th", with_info(make_annotation(CDS, 1, 2), INFO_NOTE, a49.substr(1) + " bbb"),
          "CDS: [1..2]\nLength = 2 bases\nNote = " + a49.substr(1) + " bbb"},
-        {"later note lines wrap after 48", with_info(annotation(CDS, 1, 2), INFO_NOTE, a49 + " " + b48 + " c"),
+        {"later note lines wrap after 48", with_info(make_annotation(CDS, 1, 2), INFO_NOTE, a49 + " " + b48 + " c"),
          "CDS: [1..2]\nLength = 2 bases\nNote = " + a49 + "\n  " + b48 + "\n  c"},
-        {"later note lines keep a blank before", with_info(annotation(CDS, 1, 2), INFO_NOTE, a49 + " " + b47 + " c"),
+        {"later note lines keep a blank before", with_info(make_annotation(CDS, 1, 2), INFO_NOTE, a49 + " " + b47 + " c"),
          "CDS: [1..2]\nLength = 2 bases\nNote = " + a49 + "\n  " + b47 + " c"},
         {"primer values",
-         with_info(with_info(with_info(annotation(PCR_PRIMER, 1, 20), INFO_TM, "Tm = 60.1"), INFO_HAIRPIN_TM,
+         with_info(with_info(with_info(make_annotation(PCR_PRIMER, 1, 20), INFO_TM, "Tm = 60.1"), INFO_HAIRPIN_TM,
                              "Hairpin Tm = 12"),
                    INFO_DIMER_TM, "Dimer Tm = 3"),
          "PCR Primer: [1..20]\nLength = 20 bases\nTm = 60.1\nHairpin Tm = 12\nDimer Tm = 3\n"},
-        {"primer values only for primers", with_info(annotation(MISC, 1, 20), INFO_TM, "Tm = 60.1"),
+        {"primer values only for primers", with_info(make_annotation(MISC, 1, 20), INFO_TM, "Tm = 60.1"),
          "Misc: [1..20]\nLength = 20 bases\n"},
     };
     for (const auto& c : cases)
@@ -106,7 +97,7 @@ TEST(AnnotationDescription, StartPastTheEndFailsAfterTheFirstLine)
 {
     std::ostringstream out;
     try {
-        out << std::make_pair(5000u, annotation(CDS, 6000, 5));
+        out << std::make_pair(5000u, make_annotation(CDS, 6000, 5));
         ADD_FAILURE();
     } catch (const char* message) {
         EXPECT_STREQ(message, "annotation:length: gene_start is out of bounds!");

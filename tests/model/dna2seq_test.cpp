@@ -7,6 +7,7 @@
 
 #include "dna2seq.h"
 #include "random_bases.h"
+#include "thrown.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ std::string bytes_of(const DNA2Seq& s)
         hex += buf;
     }
     return hex;
-}
-
-template <class F> std::string message_of(F f)
-{
-    try {
-        f();
-    } catch (const char* message) {
-        return message;
-    }
-    return "no failure";
 }
 
 const char* const UNKNOWN = "sequence:CharToBase2: Unknown base (not A, G, C or T)";
@@ -60,14 +51,14 @@ TEST(DNA2Seq, PacksFourBasesAByte)
 
 TEST(DNA2Seq, LettersOtherThanACGTFail)
 {
-    EXPECT_EQ(message_of([] { DNA2Seq s("ACGN"); }), UNKNOWN);
-    EXPECT_EQ(message_of([] { DNA2Seq().assign_reverse_complement("AC-T"); }),
+    EXPECT_EQ(thrown_message([] { DNA2Seq s("ACGN"); }), UNKNOWN);
+    EXPECT_EQ(thrown_message([] { DNA2Seq().assign_reverse_complement("AC-T"); }),
               "sequence:CharToComplementBase2: Unknown base (not A, G, C or T)");
-    EXPECT_EQ(message_of([] { DNA2Seq s(DNA3Seq("ACGTN")); }), UNKNOWN);
-    EXPECT_EQ(message_of([] { DNA2Seq::c_base(4); }), "sequence:DNA2Seq::c_base: Illegal base");
+    EXPECT_EQ(thrown_message([] { DNA2Seq s(DNA3Seq("ACGTN")); }), UNKNOWN);
+    EXPECT_EQ(thrown_message([] { DNA2Seq::c_base(4); }), "sequence:DNA2Seq::c_base: Illegal base");
 
     DNA2Seq kept("ACGT");
-    EXPECT_EQ(message_of([&] { kept = "GGu"; }), UNKNOWN);
+    EXPECT_EQ(thrown_message([&] { kept = "GGu"; }), UNKNOWN);
     EXPECT_EQ(kept.to_string(), "ACGT");
 }
 
@@ -97,7 +88,7 @@ TEST(DNA2Seq, Subsequences)
     EXPECT_EQ(s.subseq(0, 10, 1).to_string(), "ACGTACGTAC");
     EXPECT_EQ(s.subseq(3, 0, 0).len, 0u);
     for (auto range : {std::pair<int32_t, uint32_t>(6, 3), {0, 0}, {-1, 2}})
-        EXPECT_EQ(message_of([&] { s.subseq(range.first, range.second, 0); }),
+        EXPECT_EQ(thrown_message([&] { s.subseq(range.first, range.second, 0); }),
                   "sequence:DNA2Seq::subseq: Illegal range")
             << range.first << "," << range.second;
 }
@@ -123,9 +114,9 @@ TEST(DNA2Seq, IteratorsWalkBothStrands)
     EXPECT_EQ(it.offset, 1);
     EXPECT_EQ(it.sub, 1);
     EXPECT_EQ(s.begin() + 9, s.end());
-    EXPECT_EQ(message_of([&] { s.begin() + 10; }), "sequence:iterator: Iterator overflow in (+)");
-    EXPECT_EQ(message_of([&] { it - 6; }), "sequence:iterator: Iterator under flow in (-)");
-    EXPECT_EQ(message_of([&] { s.complement_begin() - 1; }),
+    EXPECT_EQ(thrown_message([&] { s.begin() + 10; }), "sequence:iterator: Iterator overflow in (+)");
+    EXPECT_EQ(thrown_message([&] { it - 6; }), "sequence:iterator: Iterator under flow in (-)");
+    EXPECT_EQ(thrown_message([&] { s.complement_begin() - 1; }),
               "sequence:complement_iterator: Iterator underflow in (-)");
 
     DNA2Seq::complement_iterator moved = s.complement_end() - 3;

@@ -9,6 +9,7 @@
 
 #include "corpus.h"
 #include "location_text.h"
+#include "thrown.h"
 
 namespace {
 
@@ -48,12 +49,7 @@ std::string failure_of(const std::string& text)
 {
     line_count = 10;
     std::istringstream in(text);
-    try {
-        read_location(in);
-    } catch (const char* message) {
-        return message;
-    }
-    return "(no failure)";
+    return thrown_message([&] { read_location(in); });
 }
 
 // The next line left in the stream, without its leading blanks.

@@ -6,11 +6,11 @@
 
 #include "seq_id_name.h"
 
-std::string ids_text(const valnode* chain)
+std::string ids_text(const SeqIdChain& ids)
 {
     std::string text;
-    for (const valnode* id = chain; id; id = id->next)
-        text += short_fasta_id(id);
+    for (const valnode* id = ids.get(); id; id = id->next)
+        text += (text.empty() ? "" : " ") + short_fasta_id(id);
     return text;
 }
 
@@ -21,7 +21,7 @@ std::string annotation_text(const GeneAnnotation& a)
     for (const Segment& s : a.segments)
         out << " [" << s.first << ',' << s.second << ']';
     if (a.ids)
-        out << ' ' << ids_text(a.ids.get());
+        out << ' ' << ids_text(a.ids);
     for (unsigned slot = 0; slot < a.info.size(); ++slot) {
         if (!a.info[slot].empty())
             out << " |" << slot << '=' << a.info[slot];
@@ -42,7 +42,7 @@ std::vector<std::string> shown_annotations(const GenomeRecord& record)
 std::string record_text(const GenomeRecord& record)
 {
     std::ostringstream out;
-    out << ids_text(record.ids.get()) << " length " << record.seq.len << " circular "
+    out << ids_text(record.ids) << " length " << record.seq.len << " circular "
         << record.circular << '\n'
         << "composition " << record.a_fraction << ' ' << record.c_fraction << ' '
         << record.g_fraction << ' ' << record.t_fraction << ' ' << record.gc_fraction << ' '

@@ -19,7 +19,7 @@ std::vector<std::string> shown_annotations(const GenomeRecord& record);
 // for each annotation.
 std::string record_text(const GenomeRecord& record);
 
-// The identifiers of a chain in short FASTA form, one after the other.
-std::string ids_text(const valnode* chain);
+// The identifiers of a chain in short FASTA form, separated by blanks.
+std::string ids_text(const SeqIdChain& ids);
 
 #endif

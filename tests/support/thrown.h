@@ -1,7 +1,8 @@
 #ifndef ORRELIN_TESTS_THROWN_H
 #define ORRELIN_TESTS_THROWN_H
 
-// The message text a call throws, for checking failures verbatim.
+// The message text a call throws, for checking failures verbatim; the empty
+// text when it throws none.
 
 #include <functional>
 #include <string>
@@ -13,7 +14,7 @@ inline std::string thrown_message(const std::function<void()>& call)
     } catch (const char* message) {
         return message;
     }
-    return "(nothing thrown)";
+    return std::string();
 }
 
 #endif
