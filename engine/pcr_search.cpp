@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "amplicon_bounds.h"
+#include "amplicon_match.h"
 #include "annotation_index.h"
 #include "search_engines.h"
 #include "window_test.h"
@@ -58,10 +58,9 @@ public:
     void join(MatchList& matches, AnnotationRefList& refs);
 
 private:
-    void join_site(int forward, const PrimerSite& site, MatchList& matches,
-                   AnnotationRefList& refs);
-    void add_amplicon(int forward, const PrimerSite& site, const ReverseSite& r, int64_t q,
-                      MatchList& matches, AnnotationRefList& refs);
+    void join_site(const PrimerSite& site, MatchList& matches, AnnotationRefList& refs);
+    void add_amplicon(const PrimerSite& site, const ReverseSite& r, int64_t q, MatchList& matches,
+                      AnnotationRefList& refs);
 
     SearchEngines& s_;
     Conditions c_;
@@ -103,30 +102,17 @@ void AmpliconSearch::find_sites()
     }
 }
 
-void AmpliconSearch::add_amplicon(int forward, const PrimerSite& site, const ReverseSite& r,
-                                  int64_t q, MatchList& matches, AnnotationRefList& refs)
+void AmpliconSearch::add_amplicon(const PrimerSite& site, const ReverseSite& r, int64_t q,
+                                  MatchList& matches, AnnotationRefList& refs)
 {
     // The walk starts afresh at the site, so a reverse window that begins
     // before it is never met.
     if (q - int64_t(s_.length[r.primer]) + 1 < site.pos)
         return;
-    SearchMatch m;
-    m.start = scan_.start_at(int64_t(site.pos) - site.oligo_length + 1);
-    m.stop = scan_.stop_at(q);
-    if (!amplicon_kept(scan_.span(m.start, m.stop), c_.min_len, c_.max_len))
-        return;
-    m.exact_run_a = site.exact_run;
-    m.exact_run_b = r.pass.exact_run;
-    m.tm_a = site.tm;
-    m.tm_b = r.pass.tm;
-    m.id_a = char('1' + forward);
-    m.id_b = char('1' + r.primer);
-    m.kind = MATCH_AMPLICON;
-    m.matched_pairs_a = site.matched_pairs;
-    m.matched_pairs_b = r.matched_pairs;
-    m.length_a = site.oligo_length;
-    m.length_b = s_.length[r.primer];
-    record_match(index_, m, matches, refs);
+    const SearchMatch m = amplicon_match(scan_, site, r.primer, q, r.pass.tm, r.pass.exact_run,
+                                         r.matched_pairs, s_.length[r.primer]);
+    if (amplicon_kept(scan_.span(m.start, m.stop), c_.min_len, c_.max_len))
+        record_match(index_, m, matches, refs);
 }
 
 bool ends_before(const ReverseSite& r, int64_t end)
@@ -134,8 +120,7 @@ bool ends_before(const ReverseSite& r, int64_t end)
     return r.end < end;
 }
 
-void AmpliconSearch::join_site(int forward, const PrimerSite& site, MatchList& matches,
-                               AnnotationRefList& refs)
+void AmpliconSearch::join_site(const PrimerSite& site, MatchList& matches, AnnotationRefList& refs)
 {
     const int64_t walk = amplicon_walk(scan_, c_.max_len, site.pos, site.oligo_length);
     if (walk <= 0)
@@ -144,7 +129,7 @@ void AmpliconSearch::join_site(int forward, const PrimerSite& site, MatchList& m
     if (!scan_.circular) {
         auto r = std::lower_bound(reverse_.begin(), reverse_.end(), q_first, ends_before);
         for (; r != reverse_.end() && r->end <= q_last; ++r)
-            add_amplicon(forward, site, *r, r->end, matches, refs);
+            add_amplicon(site, *r, r->end, matches, refs);
         return;
     }
     // On a circle the walk reaches the reverse sites by base, from the
@@ -152,18 +137,18 @@ void AmpliconSearch::join_site(int forward, const PrimerSite& site, MatchList& m
     const int64_t length = scan_.length, origin = q_first % length;
     auto r = std::lower_bound(reverse_.begin(), reverse_.end(), origin, ends_before);
     for (; r != reverse_.end() && q_first + (r->end - origin) <= q_last; ++r)
-        add_amplicon(forward, site, *r, q_first + (r->end - origin), matches, refs);
+        add_amplicon(site, *r, q_first + (r->end - origin), matches, refs);
     const int64_t turned = q_first + (length - origin);
     for (r = reverse_.begin(); r != reverse_.end() && r->end < origin && turned + r->end <= q_last;
          ++r)
-        add_amplicon(forward, site, *r, turned + r->end, matches, refs);
+        add_amplicon(site, *r, turned + r->end, matches, refs);
 }
 
 void AmpliconSearch::join(MatchList& matches, AnnotationRefList& refs)
 {
-    for (int forward = 0; forward < 2; ++forward) {
-        for (const PrimerSite& site : sites_[forward])
-            join_site(forward, site, matches, refs);
+    for (const std::vector<PrimerSite>& sites : sites_) {
+        for (const PrimerSite& site : sites)
+            join_site(site, matches, refs);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <list>
 
-#include "amplicon_bounds.h"
+#include "amplicon_match.h"
 #include "search_engines.h"
 
 namespace {
@@ -43,7 +43,7 @@ struct Bounds {
 
 // Pass 2 for one forward site: every reverse window downstream of it.
 void walk_from(const GenomeRecord& rec, const GenomeScan& scan, SearchEngines& s, const Bounds& b,
-               const PrimerSite& site, int forward, MatchList& matches, AnnotationRefList& refs)
+               const PrimerSite& site, MatchList& matches, AnnotationRefList& refs)
 {
     for (NucCruc& e : s.engine)
         e.target_buffer.clear();
@@ -57,20 +57,8 @@ void walk_from(const GenomeRecord& rec, const GenomeScan& scan, SearchEngines& s
                 continue;
             float tm;
             if (primer_passes(e, b.n_exact, b.tm_min, tm)) {
-                SearchMatch m;
-                m.start = scan.start_at(int64_t(site.pos) - site.oligo_length + 1);
-                m.stop = scan.stop_at(q);
-                m.exact_run_a = site.exact_run;
-                m.exact_run_b = e.exact_run_3();
-                m.tm_a = site.tm;
-                m.tm_b = tm;
-                m.id_a = char('1' + forward);
-                m.id_b = char('1' + k);
-                m.kind = MATCH_AMPLICON;
-                m.matched_pairs_a = site.matched_pairs;
-                m.matched_pairs_b = e.matched_pair_count();
-                m.length_a = site.oligo_length;
-                m.length_b = s.length[k];
+                const SearchMatch m = amplicon_match(scan, site, k, q, tm, e.exact_run_3(),
+                                                     e.matched_pair_count(), s.length[k]);
                 if (amplicon_kept(scan.span(m.start, m.stop), b.min_len, b.max_len))
                     record_match(rec, m, matches, refs);
             }
@@ -94,9 +82,9 @@ AnnotationRefList find_pcr_amplicons_plain(const GenomeRecord& rec, const DNA3Se
     const GenomeScan scan(rec, s.longest());
     find_forward_sites(rec, scan, s, n_exact, tm_min, sites);
     const Bounds bounds{tm_min, n_exact, min_len, max_len};
-    for (int forward = 0; forward < 2; ++forward) {
-        for (const PrimerSite& site : sites[forward])
-            walk_from(rec, scan, s, bounds, site, forward, matches, refs);
+    for (const std::list<PrimerSite>& forward_sites : sites) {
+        for (const PrimerSite& site : forward_sites)
+            walk_from(rec, scan, s, bounds, site, matches, refs);
     }
     finish_annotation_refs(refs);
     return refs;
