@@ -37,20 +37,10 @@ inline SearchMatch amplicon_match(const GenomeScan& scan, const PrimerSite& site
                                   int64_t q, float tm, uint32_t exact_run, uint32_t matched_pairs,
                                   uint32_t reverse_length)
 {
-    SearchMatch m;
+    SearchMatch m = pair_match(site, reverse, tm, exact_run, matched_pairs, reverse_length);
     m.start = scan.start_at(int64_t(site.pos) - site.oligo_length + 1);
     m.stop = scan.stop_at(q);
-    m.exact_run_a = site.exact_run;
-    m.exact_run_b = exact_run;
-    m.tm_a = site.tm;
-    m.tm_b = tm;
-    m.id_a = char('1' + site.oligo);
-    m.id_b = char('1' + reverse);
     m.kind = MATCH_AMPLICON;
-    m.matched_pairs_a = site.matched_pairs;
-    m.matched_pairs_b = matched_pairs;
-    m.length_a = site.oligo_length;
-    m.length_b = reverse_length;
     return m;
 }
 

@@ -26,21 +26,11 @@ inline SearchMatch padlock_match(const GenomeScan& scan, const PrimerSite& site,
                                  int partner, int64_t q, float tm, uint32_t exact_run,
                                  uint32_t matched_pairs, uint32_t partner_length)
 {
-    SearchMatch m;
+    SearchMatch m = pair_match(site, partner, tm, exact_run, matched_pairs, partner_length);
     m.start = scan.start_at(int64_t(site.pos) - site.oligo_length);
     m.stop = scan.stop_at(q);
-    m.exact_run_a = site.exact_run;
-    m.exact_run_b = exact_run;
-    m.tm_a = site.tm;
-    m.tm_b = tm;
-    m.id_a = char('1' + site.oligo);
-    m.id_b = char('1' + partner);
     m.kind = MATCH_PADLOCK;
     m.strand = strand;
-    m.matched_pairs_a = site.matched_pairs;
-    m.matched_pairs_b = matched_pairs;
-    m.length_a = site.oligo_length;
-    m.length_b = partner_length;
     return m;
 }
 

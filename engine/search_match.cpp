@@ -4,6 +4,23 @@
 #include <unordered_set>
 #include <vector>
 
+SearchMatch pair_match(const PrimerSite& site, int partner, float tm, uint32_t exact_run,
+                       uint32_t matched_pairs, uint32_t partner_length)
+{
+    SearchMatch m;
+    m.exact_run_a = site.exact_run;
+    m.exact_run_b = exact_run;
+    m.tm_a = site.tm;
+    m.tm_b = tm;
+    m.id_a = char('1' + site.oligo);
+    m.id_b = char('1' + partner);
+    m.matched_pairs_a = site.matched_pairs;
+    m.matched_pairs_b = matched_pairs;
+    m.length_a = site.oligo_length;
+    m.length_b = partner_length;
+    return m;
+}
+
 void record_match(const GenomeRecord& rec, const SearchMatch& m, MatchList& matches,
                   AnnotationRefList& refs)
 {

@@ -53,6 +53,11 @@ struct PrimerSite {
     uint32_t oligo_length = 0;
 };
 
+// A hit of two oligos without its place and kind: the site's figures as A,
+// and as B those of the window of oligo `partner` that met it.
+SearchMatch pair_match(const PrimerSite& site, int partner, float tm, uint32_t exact_run,
+                       uint32_t matched_pairs, uint32_t partner_length);
+
 // References into the searched record's annotation list; valid while those
 // annotations stay in it.
 typedef std::list<AnnotationList::iterator> AnnotationRefList;
