@@ -4,6 +4,7 @@
 #include <random>
 
 #include "annotation.h"
+#include "record_fixtures.h"
 
 namespace {
 
@@ -14,16 +15,6 @@ GenomeRecord record_of(uint32_t length)
     GenomeRecord r;
     r.seq = DNA3Seq(length, BASE_A);
     return r;
-}
-
-GeneAnnotation annotation(int type, int strand, uint32_t start, uint32_t stop)
-{
-    GeneAnnotation a;
-    a.type = type;
-    a.strand = strand;
-    a.gene_start = start;
-    a.gene_stop = stop;
-    return a;
 }
 
 // A 12 Mb bacterium as a GenBank file gives it: 15,000 genes, each with the
@@ -40,8 +31,8 @@ const GenomeRecord& bacterium()
             const uint32_t start = n * slot + rng() % 100;
             const uint32_t stop = std::min(start + 200 + uint32_t(rng() % 700), GENOME - 1);
             const int strand = int(rng() % 2);
-            r.annotations.push_back(annotation(GENE, strand, start, stop));
-            r.annotations.push_back(annotation(rng() % 50 == 0 ? RNA : CDS, strand, start, stop));
+            r.annotations.push_back(make_annotation(GENE, start, stop, strand));
+            r.annotations.push_back(make_annotation(rng() % 50 == 0 ? RNA : CDS, start, stop, strand));
         }
         return r;
     }();
@@ -56,7 +47,7 @@ const GenomeRecord& piled_up_hits()
         std::mt19937 rng(5);
         for (int n = 0; n < 5000; ++n) {
             const uint32_t start = rng() % 100000;
-            r.annotations.push_back(annotation(USER, 0, start, start + 20 + rng() % 20000));
+            r.annotations.push_back(make_annotation(USER, start, start + 20 + rng() % 20000));
         }
         return r;
     }();

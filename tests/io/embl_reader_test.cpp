@@ -10,14 +10,6 @@
 
 namespace {
 
-std::string bases(size_t n)
-{
-    std::string text;
-    for (size_t i = 0; i < n; ++i)
-        text += "acgtt"[i % 5];
-    return text;
-}
-
 const std::string HEADER =
     "ID   X56734; SV 1; linear; mRNA; STD; PLN; 120 BP.\n"
     "XX\n"
@@ -64,13 +56,7 @@ const std::string FEATURES =
     "FT                   /custom_color=\"RGBA:1,2,3,4\"\n"
     "XX\n";
 
-const std::string RECORD = HEADER + FEATURES + embl_sequence(bases(120));
-
-struct Loaded {
-    GenomeRecord rec;
-    int result = 0;
-    FilePosition pos = 0;
-};
+const std::string RECORD = HEADER + FEATURES + embl_sequence(fixture_bases(120));
 
 void load(Loaded& out, const std::string& text)
 {

@@ -43,6 +43,14 @@ const GeneAnnotation* feature_at(const GenomeRecord& rec, uint32_t start, int ty
     return nullptr;
 }
 
+std::string fixture_bases(size_t n)
+{
+    std::string text;
+    for (size_t i = 0; i < n; ++i)
+        text += "acgtt"[i % 5];
+    return text;
+}
+
 std::string genbank_origin(const std::string& bases)
 {
     std::string text = "ORIGIN      \n";

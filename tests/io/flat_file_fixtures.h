@@ -22,6 +22,17 @@ std::vector<const GeneAnnotation*> features_of(const GenomeRecord& rec);
 // The annotation starting at the 0-based base, of the given type.
 const GeneAnnotation* feature_at(const GenomeRecord& rec, uint32_t start, int type);
 
+// What a reader made of a fixture text: the record, what the call returned
+// and the position it left.
+struct Loaded {
+    GenomeRecord rec;
+    int result = 0;
+    FilePosition pos = 0;
+};
+
+// n bases of a fixture's sequence: "acgtt" over and over.
+std::string fixture_bases(size_t n);
+
 // A GenBank sequence section ("ORIGIN" to "//") holding the bases.
 std::string genbank_origin(const std::string& bases);
 

@@ -12,14 +12,6 @@
 
 namespace {
 
-std::string bases(size_t n)
-{
-    std::string text;
-    for (size_t i = 0; i < n; ++i)
-        text += "acgtt"[i % 5];
-    return text;
-}
-
 const std::string HEADER =
     "LOCUS       U00096                   300 bp    DNA     CIRCULAR BCT 01-JAN-2000\n"
     "DEFINITION  A test plasmid.\n"
@@ -94,13 +86,7 @@ const std::string FEATURES =
     "                     /note=\"primer\"\n"
     "     repeat_region   291..20\n";
 
-const std::string RECORD = HEADER + FEATURES + genbank_origin(bases(300));
-
-struct Loaded {
-    GenomeRecord rec;
-    int result;
-    FilePosition pos;
-};
+const std::string RECORD = HEADER + FEATURES + genbank_origin(fixture_bases(300));
 
 void load(Loaded& out, const std::string& text)
 {
@@ -126,7 +112,7 @@ TEST(LoadGBK, HeaderFields)
     EXPECT_EQ(r.rec.taxa[TAXON_MOLECULE], "Unknown");
     EXPECT_EQ(r.rec.taxa[TAXON_ORGANISM], "Escherichia coli K-12");
     EXPECT_EQ(r.rec.seq.len, 300u);
-    EXPECT_EQ(r.rec.seq.to_string(), upper_case(bases(300)));
+    EXPECT_EQ(r.rec.seq.to_string(), upper_case(fixture_bases(300)));
 }
 
 TEST(LoadGBK, CompositionFromTheSequence)

@@ -1,7 +1,7 @@
 #ifndef ORRELIN_TESTS_RECORD_FIXTURES_H
 #define ORRELIN_TESTS_RECORD_FIXTURES_H
 
-// Small annotations and records for the tests of the writers and readers.
+// Annotations and records made by hand, for the tests and the benchmarks.
 
 #include <cstdint>
 #include <string>
