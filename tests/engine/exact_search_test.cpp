@@ -11,6 +11,7 @@
 #include "exact_search.h"
 #include "match_fields.h"
 #include "random_bases.h"
+#include "search_fixtures.h"
 
 namespace {
 
@@ -23,14 +24,6 @@ std::list<DNA3Seq> query_of(const std::vector<std::string>& pieces)
     for (const std::string& p : pieces)
         query.emplace_back(p);
     return query;
-}
-
-GenomeRecord record_of(const std::string& text, int circular)
-{
-    GenomeRecord rec;
-    rec.seq = DNA3Seq(text);
-    rec.circular = circular;
-    return rec;
 }
 
 GeneAnnotation spanning(uint32_t start, uint32_t stop)

@@ -13,6 +13,7 @@
 #include "pending_primer.h"
 #include "primer_design.h"
 #include "random_bases.h"
+#include "search_fixtures.h"
 #include "thrown.h"
 
 namespace {
@@ -33,14 +34,6 @@ void design(GenomeRecord& rec, const Settings& s)
 {
     design_primers(rec, s.rule_mask, s.primer_len, s.run_limit, s.na_conc, s.strand_conc,
                    s.gc_min, s.gc_max, s.min_tm, s.max_dimer_tm);
-}
-
-GenomeRecord record_of(const std::string& text, int circular = 0)
-{
-    GenomeRecord rec;
-    rec.seq = DNA3Seq(text);
-    rec.circular = circular;
-    return rec;
 }
 
 struct Primer {
@@ -273,7 +266,7 @@ TEST(PrimerDesign, WindowsHoldOnlyCleanBasesOfOneTurn)
 
 TEST(PrimerDesign, FailuresLeaveWhatWasCommitted)
 {
-    GenomeRecord rec = record_of("ACGTTGCAAGCTGACCTGAA");
+    GenomeRecord rec = record_of("ACGTTGCAAGCTGACCTGAA", 0);
     rec.annotations.emplace_back();
     Settings s;
     s.gc_min = 0.6f;
@@ -291,7 +284,7 @@ TEST(PrimerDesign, FailuresLeaveWhatWasCommitted)
 
 TEST(PrimerDesign, DesignAddsAndDeletionRemovesOnlyPrimers)
 {
-    GenomeRecord rec = record_of("ACGTTGCAAGCTGACCTGAA");
+    GenomeRecord rec = record_of("ACGTTGCAAGCTGACCTGAA", 0);
     GeneAnnotation gene;
     gene.type = GENE;
     gene.selected = 1;
