@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -78,6 +79,9 @@ bool measure_peak(double& peak, double& record)
     const pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
+        // Memory the parent freed must not serve the reader without
+        // showing in the resident size: hand it back first.
+        malloc_trim(0);
         std::ofstream("/proc/self/clear_refs") << "5";
         const long before = status_kilobytes("VmRSS:");
         GenomeRecord rec;
