@@ -78,7 +78,8 @@ TEST(Genome, NewRowHoldsTheInitialValues)
 TEST(Genome, ScaleModeOfTheConstructorIsChecked)
 {
     EXPECT_EQ(Genome(GENE_CENTRIC).m_record.scale_mode, GENE_CENTRIC);
-    EXPECT_EQ(thrown_message([] { Genome row(ScaleMode(2)); }), "Illegal scale mode");
+    EXPECT_EQ(thrown_message([] { Genome row(2); }), "Illegal scale mode");
+    EXPECT_EQ(thrown_message([] { Genome row(-1); }), "Illegal scale mode");
 }
 
 TEST(Genome, EveryRowHasASerialOfItsOwn)
@@ -168,7 +169,7 @@ TEST(Genome, SetScaleModeLaysOutAgainOrRefusesAndKeepsTheRow)
     EXPECT_EQ(row.m_max_all_depth, all_depth);
 
     row.m_max_all_depth = 99;
-    EXPECT_EQ(thrown_message([&] { row.set_scale_mode(ScaleMode(2)); }), "Illegal scale mode");
+    EXPECT_EQ(thrown_message([&] { row.set_scale_mode(2); }), "Illegal scale mode");
     EXPECT_EQ(row.m_record.scale_mode, ANNOTATION_SIZE_CENTRIC);
     EXPECT_EQ(row.m_max_all_depth, 99u);
 

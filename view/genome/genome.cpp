@@ -13,7 +13,7 @@ uint64_t next_row_serial()
 
 } // namespace
 
-Genome::Genome(const ScaleMode& mode) : m_serial(next_row_serial())
+Genome::Genome(const int& mode) : m_serial(next_row_serial())
 {
     m_hover_annotation = m_record.annotations.end();
     m_current_hit = m_hits.end();
@@ -22,7 +22,7 @@ Genome::Genome(const ScaleMode& mode) : m_serial(next_row_serial())
     set_scale_mode(mode);
 }
 
-void Genome::set_scale_mode(const ScaleMode& mode)
+void Genome::set_scale_mode(const int& mode)
 {
     if (mode != m_record.scale_mode) {
         if (unsigned(mode) > 1)

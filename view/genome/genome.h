@@ -78,9 +78,9 @@ public:
     float m_minus_strand_selection_color[4];
     float m_plus_strand_selection_color[4];
 
-    // An empty row whose record has the scale mode; throws "Illegal scale
-    // mode" for a mode above 1.
-    explicit Genome(const ScaleMode& mode);
+    // An empty row whose record has the scale mode (a ScaleMode value);
+    // throws "Illegal scale mode" for any other number.
+    explicit Genome(const int& mode);
     Genome(const Genome&) = delete;
     Genome& operator=(const Genome&) = delete;
 
@@ -98,9 +98,10 @@ public:
     // The row's reverse complement: record, centre, user plot and matches.
     void complement();
 
-    // Lays the record out by the mode; throws "Illegal scale mode" for a mode
-    // above 1 and then changes nothing.
-    void set_scale_mode(const ScaleMode& mode);
+    // Lays the record out by the mode (a ScaleMode value); throws "Illegal
+    // scale mode" for any other number and then changes nothing. The mode
+    // comes as a plain number: a ScaleMode cannot hold an illegal one.
+    void set_scale_mode(const int& mode);
 
     // 1 when selected annotations were removed (the hits go with them), 0
     // when none was selected.
