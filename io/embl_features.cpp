@@ -3,10 +3,10 @@
 #include <istream>
 #include <string>
 
-#include "accession.h"
+#include "io/accession.h"
 #include "feature_table.h"
-#include "flat_lines.h"
-#include "qualifier_text.h"
+#include "io/flat_lines.h"
+#include "io/qualifier_text.h"
 
 namespace {
 

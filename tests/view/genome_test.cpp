@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "record_fixtures.h"
 #include "row_builder.h"
-#include "thrown.h"
+#include "tests/support/record_fixtures.h"
+#include "tests/support/thrown.h"
 #include "view/genome/genome.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "record_fixtures.h"
+#include "tests/support/record_fixtures.h"
 
 RowBuilder::RowBuilder(uint32_t length)
 {
