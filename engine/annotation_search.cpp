@@ -1,4 +1,4 @@
-#include "annotation_search.h"
+#include "engine/annotation_search.h"
 
 #include <algorithm>
 #include <cctype>

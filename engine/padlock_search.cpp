@@ -1,10 +1,10 @@
-#include "padlock_search.h"
+#include "engine/padlock_search.h"
 
 #include <vector>
 
-#include "annotation_index.h"
+#include "engine/annotation_index.h"
 #include "padlock_match.h"
-#include "search_engines.h"
+#include "engine/search_engines.h"
 #include "window_test.h"
 
 namespace {

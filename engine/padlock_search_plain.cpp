@@ -1,9 +1,9 @@
-#include "padlock_search.h"
+#include "engine/padlock_search.h"
 
 #include <list>
 
 #include "padlock_match.h"
-#include "search_engines.h"
+#include "engine/search_engines.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "pcr_search.h"
+#include "engine/pcr_search.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "amplicon_match.h"
-#include "annotation_index.h"
-#include "search_engines.h"
+#include "engine/annotation_index.h"
+#include "engine/search_engines.h"
 #include "window_test.h"
 
 // The plain search walks downstream from every forward site and tests the

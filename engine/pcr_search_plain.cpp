@@ -1,9 +1,9 @@
-#include "pcr_search.h"
+#include "engine/pcr_search.h"
 
 #include <list>
 
 #include "amplicon_match.h"
-#include "search_engines.h"
+#include "engine/search_engines.h"
 
 namespace {
 

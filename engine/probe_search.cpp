@@ -1,8 +1,8 @@
-#include "probe_search.h"
+#include "engine/probe_search.h"
 
-#include "annotation_index.h"
+#include "engine/annotation_index.h"
 #include "probe_match.h"
-#include "search_engines.h"
+#include "engine/search_engines.h"
 #include "window_test.h"
 
 AnnotationRefList find_probe_sites(const GenomeRecord& rec, const DNA3Seq& probe, const float& na,

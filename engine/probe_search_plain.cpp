@@ -1,7 +1,7 @@
-#include "probe_search.h"
+#include "engine/probe_search.h"
 
 #include "probe_match.h"
-#include "search_engines.h"
+#include "engine/search_engines.h"
 
 AnnotationRefList find_probe_sites_plain(const GenomeRecord& rec, const DNA3Seq& probe,
                                          const float& na, const float& strand,

@@ -1,4 +1,4 @@
-#include "search_engines.h"
+#include "engine/search_engines.h"
 
 namespace {
 

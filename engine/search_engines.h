@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "nuc_cruc.h"
-#include "search_match.h"
-#include "sequence.h"
+#include "engine/nuc_cruc.h"
+#include "engine/search_match.h"
+#include "model/sequence.h"
 
 struct SearchEngines {
     NucCruc engine[2];

@@ -1,6 +1,6 @@
 #include "window_test.h"
 
-#include "search_engines.h"
+#include "engine/search_engines.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "scan_window.h"
-#include "tm_bound.h"
+#include "engine/scan_window.h"
+#include "engine/tm_bound.h"
 
 enum OligoEnd { END_5, END_3 };
 

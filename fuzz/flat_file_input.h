@@ -11,9 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "annotation.h"
-#include "file_type.h"
-#include "ncbi_toolkit.h"
+#include "model/annotation.h"
+#include "io/file_type.h"
+#include "model/ncbi_toolkit.h"
 
 // Longer runs of records than this mean the reader does not move on.
 const int MOST_RECORDS = 10000;

@@ -1,11 +1,11 @@
-#include "annotation_lookup.h"
+#include "io/annotation_lookup.h"
 
 #include <cctype>
 
 #include <ncbi.h>
 #include <objloc.h>
 
-#include "seq_id_name.h"
+#include "io/seq_id_name.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "asn_reader.h"
+#include "io/asn_reader.h"
 
 #include <cctype>
 #include <cstdio>
@@ -11,10 +11,10 @@
 #include <objsset.h>
 
 #include "child_trial.h"
-#include "ncbi_owners.h"
-#include "ncbi_toolkit.h"
-#include "seq_entry_import.h"
-#include "status_text.h"
+#include "io/ncbi_owners.h"
+#include "model/ncbi_toolkit.h"
+#include "io/seq_entry_import.h"
+#include "model/status_text.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "base_scan.h"
+#include "io/base_scan.h"
 
 #include <array>
 #include <cstring>
 #include <istream>
 #include <vector>
 
-#include "packed_group.h"
+#include "model/packed_group.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "sequence.h"
+#include "model/sequence.h"
 
 // How many bases of each code (A, C, G, T, other letter, gap) were read.
 struct BaseTally {

@@ -1,4 +1,4 @@
-#include "download.h"
+#include "io/download.h"
 
 #include <ncbi.h>
 #include <asn.h>
@@ -6,10 +6,10 @@
 #include <objsset.h>
 #include <pmfapi.h>
 
-#include "ncbi_network.h"
-#include "ncbi_owners.h"
-#include "seq_entry_import.h"
-#include "seq_id.h"
+#include "io/ncbi_network.h"
+#include "io/ncbi_owners.h"
+#include "io/seq_entry_import.h"
+#include "model/seq_id.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // Fetches the record of the GI and imports the Bioseq that carries the GI.
 // Returns 1; failures are thrown.

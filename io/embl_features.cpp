@@ -3,11 +3,11 @@
 #include <istream>
 #include <string>
 
-#include "accession.h"
+#include "io/accession.h"
 #include "feature_table.h"
-#include "flat_lines.h"
-#include "location_text.h"
-#include "qualifier_text.h"
+#include "io/flat_lines.h"
+#include "io/qualifier_text.h"
+#include "model/location_text.h"
 
 namespace {
 

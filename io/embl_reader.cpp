@@ -1,18 +1,18 @@
-#include "embl_reader.h"
+#include "io/embl_reader.h"
 
 #include <algorithm>
 #include <fstream>
 #include <istream>
 #include <vector>
 
-#include "accession.h"
-#include "base_scan.h"
+#include "io/accession.h"
+#include "io/base_scan.h"
 #include "embl_features.h"
 #include "flat_entry.h"
-#include "flat_lines.h"
-#include "line_end_filter.h"
-#include "location_text.h"
-#include "status_text.h"
+#include "io/flat_lines.h"
+#include "io/line_end_filter.h"
+#include "model/location_text.h"
+#include "model/status_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "entrez_search.h"
+#include "io/entrez_search.h"
 
 #include <cstdlib>
 #include <limits>
@@ -12,9 +12,9 @@
 #include <objent2.h>
 #include <objloc.h>
 
-#include "ncbi_network.h"
-#include "ncbi_owners.h"
-#include "seq_id.h"
+#include "io/ncbi_network.h"
+#include "io/ncbi_owners.h"
+#include "model/seq_id.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <objfeat.h>
 #include <sequtil.h>
 
-#include "annotation_lookup.h"
-#include "feature_conversion.h"
-#include "status_text.h"
+#include "io/annotation_lookup.h"
+#include "io/feature_conversion.h"
+#include "model/status_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "feature_conversion.h"
+#include "io/feature_conversion.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include <objloc.h>
 #include <sequtil.h>
 
-#include "seq_id_name.h"
+#include "io/seq_id_name.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "file_type.h"
+#include "io/file_type.h"
 
 #include <cstring>
 #include <fstream>
 
-#include "flat_lines.h"
+#include "io/flat_lines.h"
 
 namespace {
 

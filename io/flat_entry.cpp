@@ -2,7 +2,7 @@
 
 #include <istream>
 
-#include "flat_lines.h"
+#include "io/flat_lines.h"
 
 namespace {
 

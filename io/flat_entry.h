@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "annotation.h"
-#include "file_type.h"
+#include "model/annotation.h"
+#include "io/file_type.h"
 
 // An entry ends where its sequence's terminator "//" starts; the stored
 // position is the byte before it. A call that resumes there passes over that

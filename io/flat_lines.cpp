@@ -1,4 +1,4 @@
-#include "flat_lines.h"
+#include "io/flat_lines.h"
 
 #include <algorithm>
 #include <istream>

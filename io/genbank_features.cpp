@@ -5,11 +5,11 @@
 #include <string_view>
 #include <string>
 
-#include "accession.h"
+#include "io/accession.h"
 #include "feature_table.h"
-#include "flat_lines.h"
-#include "location_text.h"
-#include "qualifier_text.h"
+#include "io/flat_lines.h"
+#include "model/location_text.h"
+#include "io/qualifier_text.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <streambuf>
 #include <string>
 
-#include "annotation.h"
-#include "file_type.h"
+#include "model/annotation.h"
+#include "io/file_type.h"
 
 // Reads the entry at pos (an offset of 0 or less is the start of the file)
 // into rec, which comes in freshly made. Returns 1 when an entry with its

@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "annotation.h"
-#include "file_type.h"
+#include "model/annotation.h"
+#include "io/file_type.h"
 
 // Reads the next record of the file into the record, which comes in empty,
 // with the reader of the type (a FileType value). Returns 1 when another

@@ -1,4 +1,4 @@
-#include "ncbi_network.h"
+#include "io/ncbi_network.h"
 
 #include <map>
 #include <mutex>
@@ -9,7 +9,7 @@
 #include <objmgr.h>
 #include <pmfapi.h>
 
-#include "ncbi_toolkit.h"
+#include "model/ncbi_toolkit.h"
 
 int net_fetch_flag = 0;
 

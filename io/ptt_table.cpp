@@ -1,13 +1,13 @@
-#include "ptt_table.h"
+#include "io/ptt_table.h"
 
 #include <algorithm>
 #include <fstream>
 #include <ostream>
 
-#include "accession.h"
+#include "io/accession.h"
 #include "export_types.h"
-#include "flat_lines.h"
-#include "location_text.h"
+#include "io/flat_lines.h"
+#include "model/location_text.h"
 #include "organism_words.h"
 
 namespace {

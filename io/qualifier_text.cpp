@@ -1,8 +1,8 @@
-#include "qualifier_text.h"
+#include "io/qualifier_text.h"
 
 #include <string_view>
 
-#include "flat_lines.h"
+#include "io/flat_lines.h"
 
 namespace {
 

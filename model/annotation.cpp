@@ -1,4 +1,4 @@
-#include "annotation.h"
+#include "model/annotation.h"
 
 #include <algorithm>
 #include <iterator>

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "seq_id.h"
-#include "sequence.h"
+#include "model/seq_id.h"
+#include "model/sequence.h"
 
 enum AnnotationType {
     CDS = 0,

@@ -1,4 +1,4 @@
-#include "description_text.h"
+#include "model/description_text.h"
 
 #include <cctype>
 #include <ostream>

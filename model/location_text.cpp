@@ -1,4 +1,4 @@
-#include "location_text.h"
+#include "model/location_text.h"
 
 #include <algorithm>
 #include <cctype>

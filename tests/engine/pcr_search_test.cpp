@@ -3,11 +3,11 @@
 #include <random>
 #include <string>
 
-#include "corpus.h"
-#include "corpus_genome.h"
+#include "tests/support/corpus.h"
+#include "tests/support/corpus_genome.h"
 #include "match_fields.h"
-#include "nuc_cruc.h"
-#include "pcr_search.h"
+#include "engine/nuc_cruc.h"
+#include "engine/pcr_search.h"
 #include "search_fixtures.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "search_engines.h"
-#include "thrown.h"
+#include "engine/search_engines.h"
+#include "tests/support/thrown.h"
 
 TEST(SearchEngines, ConditionsAndOligosOnBothEngines)
 {

@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "base_scan.h"
+#include "io/base_scan.h"
 
 namespace {
 

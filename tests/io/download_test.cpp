@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
-#include "asn_reader.h"
-#include "download.h"
-#include "ncbi_fixtures.h"
-#include "ncbi_network.h"
-#include "record_text.h"
-#include "stand_in.h"
-#include "temp_file.h"
+#include "io/asn_reader.h"
+#include "io/download.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "io/ncbi_network.h"
+#include "tests/support/record_text.h"
+#include "tests/support/stand_in.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 

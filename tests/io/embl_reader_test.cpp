@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "embl_reader.h"
+#include "io/embl_reader.h"
 #include "flat_file_fixtures.h"
-#include "record_text.h"
-#include "temp_file.h"
-#include "thrown.h"
+#include "tests/support/record_text.h"
+#include "tests/support/temp_file.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

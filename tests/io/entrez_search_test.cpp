@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "entrez_search.h"
-#include "ncbi_fixtures.h"
-#include "stand_in.h"
-#include "temp_file.h"
+#include "io/entrez_search.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "tests/support/stand_in.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 // The toolkit's Message macro would rename gtest's.
 #undef Message
 
-#include "feature_conversion.h"
-#include "ncbi_fixtures.h"
-#include "record_text.h"
-#include "thrown.h"
+#include "io/feature_conversion.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "tests/support/record_text.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

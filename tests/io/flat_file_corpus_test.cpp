@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "corpus.h"
-#include "embl_reader.h"
-#include "file_type.h"
+#include "tests/support/corpus.h"
+#include "io/embl_reader.h"
+#include "io/file_type.h"
 #include "flat_file_fixtures.h"
-#include "genbank_reader.h"
-#include "temp_file.h"
+#include "io/genbank_reader.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "flat_file_fixtures.h"
-#include "flat_lines.h"
-#include "genbank_reader.h"
-#include "location_text.h"
-#include "record_text.h"
-#include "temp_file.h"
-#include "thrown.h"
+#include "io/flat_lines.h"
+#include "io/genbank_reader.h"
+#include "model/location_text.h"
+#include "tests/support/record_text.h"
+#include "tests/support/temp_file.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "annotation.h"
-#include "ncbi_fixtures.h"
-#include "record_text.h"
-#include "seq_entry_import.h"
-#include "seq_id.h"
-#include "temp_file.h"
+#include "model/annotation.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "tests/support/record_text.h"
+#include "io/seq_entry_import.h"
+#include "model/seq_id.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 

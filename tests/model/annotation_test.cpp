@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 namespace {
 

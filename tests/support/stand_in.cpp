@@ -1,4 +1,4 @@
-#include "stand_in.h"
+#include "tests/support/stand_in.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "loopback.h"
-#include "temp_file.h"
+#include "tests/support/temp_file.h"
 
 extern char** environ;
 
