@@ -136,8 +136,10 @@ private:
         ++line_count;
         rec.seq = DNA3Seq(unsigned(length), BASE_PAD);
         uint64_t bases = 0;
-        if (!scan_bases(in, rec.seq, bases, NEXT_ENTRY))
+        int64_t line_ends = 0;
+        if (!scan_bases(in, rec.seq, bases, line_ends, NEXT_ENTRY))
             throw line_error(":read_sequence: Could not find end-of-sequence terminator");
+        line_count += line_ends;
         if (bases != length)
             throw line_error("Did not read enough bases");
     }
