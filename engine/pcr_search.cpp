@@ -6,7 +6,7 @@
 #include "amplicon_match.h"
 #include "engine/annotation_index.h"
 #include "engine/search_engines.h"
-#include "window_test.h"
+#include "window_filter.h"
 
 // The plain search walks downstream from every forward site and tests the
 // same reverse windows over and over, although a reverse window's verdict
@@ -31,12 +31,12 @@ struct Conditions {
     int32_t max_len;
 };
 
-// A primer's tests as a forward and as a reverse primer.
-struct PrimerTests {
-    WindowTest forward;
-    WindowTest reverse;
+// A primer's filters as a forward and as a reverse primer.
+struct PrimerFilters {
+    WindowFilter forward;
+    WindowFilter reverse;
 
-    PrimerTests(NucCruc& engine, const DNA3Seq& primer, const Conditions& c)
+    PrimerFilters(NucCruc& engine, const DNA3Seq& primer, const Conditions& c)
         : forward(engine, oligo_codes(primer), FEED_FORWARD, END_3, c.n_exact, c.tm_min),
           reverse(engine, oligo_codes(primer), FEED_REVERSE, END_3, c.n_exact, c.tm_min)
     {
@@ -49,7 +49,8 @@ public:
                    SearchEngines& s, const Conditions& c)
         : s_(s), c_(c), scan_(rec, s.longest()),
           codes_(rec, scan_, scan_.first - int64_t(s.longest()), scan_.last),
-          tests_{PrimerTests(s.engine[0], primer1, c), PrimerTests(s.engine[1], primer2, c)},
+          filters_{PrimerFilters(s.engine[0], primer1, c),
+                   PrimerFilters(s.engine[1], primer2, c)},
           index_(rec)
     {
     }
@@ -66,7 +67,7 @@ private:
     Conditions c_;
     GenomeScan scan_;
     ScanCodes codes_;
-    PrimerTests tests_[2];
+    PrimerFilters filters_[2];
     std::vector<PrimerSite> sites_[2];
     std::vector<ReverseSite> reverse_;
     AnnotationIndex index_;
@@ -93,10 +94,10 @@ void AmpliconSearch::find_sites()
             const NucCruc& e = s_.engine[k];
             WindowPass pass;
             if (p - n + 1 >= scan_.first && p <= last_forward[k]
-                && tests_[k].forward.passes(codes_, slide, scan_, p, pass))
+                && filters_[k].forward.passes(codes_, slide, scan_, p, pass))
                 sites_[k].push_back(site_on(e, k, p, pass.tm, pass.exact_run));
             if (p >= first_reverse && p <= last_reverse
-                && tests_[k].reverse.passes(codes_, slide, scan_, p, pass))
+                && filters_[k].reverse.passes(codes_, slide, scan_, p, pass))
                 reverse_.push_back(ReverseSite{p, k, pass, e.matched_pair_count()});
         }
     }

@@ -11,6 +11,7 @@
 #include "flat_entry.h"
 #include "io/flat_lines.h"
 #include "io/line_end_filter.h"
+#include "model/location_text.h"
 #include "model/status_text.h"
 
 namespace {
@@ -108,6 +109,7 @@ private:
     const std::string& rest_of_line()
     {
         read_line(in, line);
+        ++line_count;
         return line;
     }
 
@@ -141,8 +143,10 @@ private:
             throw "Did not read enough bases!";
         rec.seq = DNA3Seq(unsigned(length), BASE_PAD);
         uint64_t bases = 0;
-        if (!scan_bases(in, rec.seq, bases, NEXT_ENTRY))
+        int64_t line_ends = 0;
+        if (!scan_bases(in, rec.seq, bases, line_ends, NEXT_ENTRY))
             throw ":read_sequence: Could not find end-of-sequence terminator!";
+        line_count += line_ends;
         if (bases != length)
             throw "Did not read enough bases!";
     }
@@ -160,7 +164,9 @@ int loadEMBL(GenomeRecord& rec, std::streambuf& file, FilePosition& pos)
     std::istream in(&filter);
     if (std::streamoff(pos) > 0) {
         in.seekg(pos);
-        skip_terminator(in);
+        line_count += skip_terminator(in);
+    } else {
+        line_count = 1;
     }
     status_text << std::string("Parsing EMBL records ...") << status_flush;
     rec.taxa[TAXON_MOLECULE] = "Unknown";

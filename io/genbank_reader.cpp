@@ -23,6 +23,11 @@ const size_t ORIGIN_LIMIT = 2045;
 // terminator: the next entry has begun.
 const char* const NEXT_ENTRY = "LOCUS";
 
+// The messages below name the reading step they come from
+// (":read_base_count_gbk:", ":count_bases:"), not always a function of this
+// file: their texts are kept word for word because callers and users match
+// on them.
+
 Composition composition_of(const BaseTally& tally)
 {
     return Composition{tally.code[BASE_A], tally.code[BASE_C], tally.code[BASE_G], tally.code[BASE_T],
@@ -131,8 +136,10 @@ private:
         ++line_count;
         rec.seq = DNA3Seq(unsigned(length), BASE_PAD);
         uint64_t bases = 0;
-        if (!scan_bases(in, rec.seq, bases, NEXT_ENTRY))
+        int64_t line_ends = 0;
+        if (!scan_bases(in, rec.seq, bases, line_ends, NEXT_ENTRY))
             throw line_error(":read_sequence: Could not find end-of-sequence terminator");
+        line_count += line_ends;
         if (bases != length)
             throw line_error("Did not read enough bases");
     }

@@ -224,6 +224,23 @@ TEST(LoadEMBL, ReadsFilesByPath)
     EXPECT_EQ(thrown_message([&] { loadEMBL(rec, std::string("/nonexistent/x.embl"), pos); }), "Unable to open EMBL file");
 }
 
+TEST(LoadEMBL, LocationFaultsNameTheirLineAfterEarlierEntries)
+{
+    // Six lines: ID, SQ, three sequence lines and the terminator.
+    std::string first = "ID   A\nSQ   Sequence 150 BP; 150 A; 0 C; 0 G; 0 T; 0 other;\n";
+    for (int i = 0; i < 3; ++i)
+        first += "     " + std::string(50, 'a') + "\n";
+    first += "//\n";
+    const std::string bad = "ID   B\nFH   Key\nFT   gene            bond(1,2)\n";
+    const std::string message = ":read_range: Did not find expected \"join\" : line #";
+    GenomeRecord a, b;
+    FilePosition pos = 0;
+    EXPECT_EQ(thrown_message([&] { read_embl_text(a, bad, pos); }), message + "4");
+    pos = 0;
+    EXPECT_EQ(read_embl_text(a, first + bad, pos), 1);
+    EXPECT_EQ(thrown_message([&] { read_embl_text(b, first + bad, pos); }), message + "10");
+}
+
 TEST(LoadEMBL, Failures)
 {
     const std::string ft = "ID   X\nFH   Key\nFT   gene            1..4\n";

@@ -145,7 +145,7 @@ const std::map<std::string, Expected>& expected_outcomes()
         {"genbank/bperl_U71225.gb.mac", {1, ""}},
         {"genbank/bperl_U71225.gb.win", {1, ""}},
         {"genbank/bperl_roa1.genbank", {2, ""}},
-        {"genbank/bperl_test.genbank", {3, ":read_range: Did not find expected \"join\" : line #153"}},
+        {"genbank/bperl_test.genbank", {3, ":read_range: Did not find expected \"join\" : line #174"}},
         {"genbank/bperl_test.genbank.noseq", {0, ""}},
         {"genbank/bperl_testfuzzy.genbank", {0, "read_range: Unable to read join(...) : line #63"}},
         {"genbank/emboss_gbbct1.seq", {9, ""}},

@@ -391,15 +391,29 @@ TEST(LoadGBK, EndOfFileBeforeTheSequence)
 
 TEST(LoadGBK, LineCountRunsOnThroughTheEntriesOfAFile)
 {
-    const std::string text = "LOCUS       A\n" + genbank_origin("acgt") + "LOCUS       B\n" + genbank_origin("acgt");
+    // Six lines: LOCUS, ORIGIN, three sequence lines and the terminator.
+    const std::string first = "LOCUS       A\n" + genbank_origin(std::string(150, 'a'));
+    const std::string text = first + "LOCUS       B\n" + genbank_origin("acgt");
     FilePosition pos = 0;
     GenomeRecord a, b;
     read_genbank_text(a, text, pos);
-    EXPECT_EQ(line_count, 3u);
+    // One more than the lines read, the stream standing on the line end of
+    // the last sequence line.
+    EXPECT_EQ(line_count, 5u);
     read_genbank_text(b, text, pos);
-    // The first entry's terminator and the line end before it, then the
-    // LOCUS and ORIGIN lines; the sequence lines are not counted.
-    EXPECT_EQ(line_count, 7u);
+    EXPECT_EQ(line_count, 9u);
+
+    // A fault in a later entry is numbered as in a file of its own, after
+    // every line of the entries before it.
+    const std::string bad = "LOCUS       C\nFEATURES             Location/Qualifiers\n"
+                            "     gene            bond(1,2)\n";
+    const std::string message = ":read_range: Did not find expected \"join\" : line #";
+    GenomeRecord c, d;
+    pos = 0;
+    EXPECT_EQ(thrown_message([&] { read_genbank_text(c, bad, pos); }), message + "4");
+    pos = 0;
+    read_genbank_text(c, first + bad, pos);
+    EXPECT_EQ(thrown_message([&] { read_genbank_text(d, first + bad, pos); }), message + "10");
 }
 
 TEST(LoadGBK, WritesItsStatusLine)
