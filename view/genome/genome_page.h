@@ -17,6 +17,7 @@
 // The operations are defined in files named after their concern.
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 
@@ -107,6 +108,48 @@ public:
     int add_row();
     // One row position fewer, down to 1; 1 when the window changed.
     int remove_row();
+
+    // Drawing, in the window's OpenGL context, which the caller makes
+    // current (view/draw/). init_gl once for each new context, before the
+    // glyph font is built; resize whenever the drawable's size changes.
+    int init_gl();
+    int resize(const int& width, const int& height);
+    // Draws one frame: a FrameResult (view/draw/frame_result.h). An export
+    // (exporting 1) never moves the rows and always draws; headroom widens
+    // the vertical window above the top row by that share of its height.
+    int draw_frame(const int& exporting, const float& headroom = 0);
+    // Loads the viewport, the projection (0 .. 2 × m_zoom across, m_bottom ..
+    // m_top up, plus the headroom) and the clear colour from the page.
+    void load_view(const float& headroom = 0) const;
+    void inertia_step(const float& velocity);
+    void draw_cursor() const;
+    void draw_splash(const float* advances) const;
+    // The conservation overlay across the rows.
+    void draw_page_plots();
+    // The microsecond part of the time of day, for the inertia gate; tests
+    // put in a clock of their own.
+    std::function<int32_t()> m_usec_clock;
+
+    // Picking and the mouse (view/input/). Points are window pixels; the
+    // pick operations take y upward, the gestures y downward as the mouse
+    // gives it. A gesture's result is 1 when the window must be redrawn.
+    // The row under the point and whether an annotation was toggled: 0 no
+    // row, 1 a row (handed out), 2 a row whose annotation was toggled.
+    int pick_row(const int& x, const int& y, GenomeList::iterator& row);
+    int hover_row(const int& x, const int& y);
+    int mouse_select_down(const int& x, const int& y);
+    int mouse_toggle_down(const int& x, const int& y);
+    int mouse_select_up(const int& x, const int& y);
+    int mouse_pan_down(const int& x, const int& y);
+    int mouse_pan_up(const int& x, const int& y);
+    int mouse_zoom_down(const int& x, const int& y);
+    int mouse_zoom_up(const int& x, const int& y);
+    int mouse_wheel(const int& x, const int& y, const int& delta);
+    int mouse_moved(const int& x, const int& y);
+    // The base under the last pointer position, 0 off the rows; whether a
+    // move of the pointer to x changes it.
+    unsigned base_at_cursor() const;
+    int cursor_base_changed(const int& x) const;
 };
 
 #endif
