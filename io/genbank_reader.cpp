@@ -23,6 +23,11 @@ const size_t ORIGIN_LIMIT = 2045;
 // terminator: the next entry has begun.
 const char* const NEXT_ENTRY = "LOCUS";
 
+// The messages below name the reading step they come from
+// (":read_base_count_gbk:", ":count_bases:"), not always a function of this
+// file: their texts are kept word for word because callers and users match
+// on them.
+
 Composition composition_of(const BaseTally& tally)
 {
     return Composition{tally.code[BASE_A], tally.code[BASE_C], tally.code[BASE_G], tally.code[BASE_T],

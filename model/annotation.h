@@ -58,6 +58,11 @@ public:
     std::vector<std::string> info;
     std::unique_ptr<float[]> color;   // red, green, blue, alpha in 0..1; null: the type's colour
     bool on_gene_track;
+    // Tells this annotation apart from every other one the process made, so
+    // that a holder can find it again after the list around it changed;
+    // never reused. A copy is a new annotation with a number of its own; an
+    // assignment writes over the contents and keeps the number.
+    uint64_t serial;
 
     GeneAnnotation();
     GeneAnnotation(const GeneAnnotation& other);

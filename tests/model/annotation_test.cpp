@@ -107,6 +107,20 @@ TEST(GeneAnnotation, CopiesOwnTheirColourAndIdentifiers)
     EXPECT_FALSE(target.color);
 }
 
+TEST(GeneAnnotation, SerialNumbersFollowTheElementNotItsContents)
+{
+    GeneAnnotation first;
+    GeneAnnotation second;
+    EXPECT_NE(first.serial, second.serial);
+    const uint64_t kept = first.serial;
+    first = make(3, 9);
+    first.clear();
+    EXPECT_EQ(first.serial, kept);
+    const GeneAnnotation copy(first);
+    EXPECT_NE(copy.serial, first.serial);
+    EXPECT_NE(copy.serial, second.serial);
+}
+
 TEST(GeneAnnotation, IdentityTest)
 {
     // Without identifiers: strand and range decide, the type does not.

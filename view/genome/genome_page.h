@@ -1,0 +1,112 @@
+#ifndef ORRELIN_VIEW_GENOME_GENOME_PAGE_H
+#define ORRELIN_VIEW_GENOME_GENOME_PAGE_H
+
+// The view model of one main window: its rows, bottom row first, and what
+// is common to them (zoom, vertical window, settings, colours, mouse state,
+// translation buffer, export choices).
+//
+// The page is state only and never calls OpenGL: the drawing, resizing and
+// picking load the projection (0 .. 2 × m_zoom across, m_bottom .. m_top up)
+// and the clear colour (m_background_color) from it when they start, so two
+// windows never change each other's picture.
+//
+// Commands that run for user input return an int, nonzero when the window
+// must be redrawn. Commands that find nothing to act on append a message to
+// the status text and show it.
+//
+// The operations are defined in files named after their concern.
+
+#include <cstdint>
+#include <list>
+#include <string>
+
+#include "model/annotation.h"
+#include "view/genome/draw_mode.h"
+#include "view/genome/export_format.h"
+#include "view/genome/genome.h"
+
+typedef std::list<Genome> GenomeList;
+
+const int GLYPH_COUNT = 95;   // printable ASCII, 32 to 126
+
+class GenomePage {
+public:
+    GenomeList m_genomes;   // bottom row first
+    float m_font_scale = 1.0f;
+    uint32_t m_gc_window = 25;    // bases, odd
+    uint32_t m_tm_window = 17;    // bases, odd
+    float m_salt = 0.2f;                    // mol/l
+    float m_strand_concentration = 1e-7f;   // mol/l
+    DrawMode m_draw_mode = GENE_TRACK;
+    ScaleMode m_scale_mode = ANNOTATION_SIZE_CENTRIC;
+    uint32_t m_rows_in_view = 5;
+    int32_t m_typed_number = -1;   // -1: no number typed
+    // The translation buffer: first bases chosen and, by serial number, the
+    // rows they were chosen in.
+    std::list<uint32_t> m_translation_bases;
+    std::list<uint64_t> m_translation_rows;
+    float m_background_color[4] = {1, 1, 1, 0};   // the clear colour
+    float m_light_color[4] = {1, 1, 1, 1};
+    float m_light_position[4] = {0, 0, 1, 0};   // w 0: a directional light along the view
+    uint32_t m_zoom = 30000;   // half-width of the view in bases, never below 10
+    float m_bottom = 0;        // the vertical window, in rows
+    float m_top = 1;
+    float m_glyph_advance[GLYPH_COUNT];
+    int32_t m_view_width = 0;    // pixels
+    int32_t m_view_height = 0;
+    int32_t m_drag_flags = 0;    // DragFlags
+    int32_t m_select_x = 0;      // drag anchors and the mouse; y counted from the bottom
+    int32_t m_select_y = 0;
+    int32_t m_pan_x = 0;
+    int32_t m_pan_y = 0;
+    int32_t m_zoom_x = 0;
+    int32_t m_zoom_y = 0;
+    int32_t m_mouse_x = 0;
+    int32_t m_mouse_y = 0;
+    int32_t m_last_hbar = -1;   // last scroll-bar values; -1 until first used
+    int32_t m_last_vbar = -1;
+    int32_t m_inertia = 0;
+    int32_t m_inertia_running = 0;
+    int32_t m_hover_inset = 0;
+    float m_drag_velocity = 0;
+    int32_t m_frame_usec = 0;
+    int32_t m_last_frame_usec = 0;
+    std::list<std::string> m_pending_files;
+    std::list<int> m_export_types;   // AnnotationType values
+    int32_t m_export_format = EXPORT_NONE;
+    int32_t m_conservation_plot = 0;
+
+    // An empty page; makes sure the sequence toolkit keeps its errors to
+    // itself, so that they reach the user only as the program's messages.
+    GenomePage();
+    GenomePage(const GenomePage&) = delete;
+    GenomePage& operator=(const GenomePage&) = delete;
+
+    // The row with that serial number, or the list's end.
+    GenomeList::iterator find_row(uint64_t serial);
+
+    // Rows with m_visible set.
+    unsigned visible_rows() const;
+
+    // Moves the rows, in their order, after the last row.
+    void append_rows(GenomeList& rows);
+
+    // Removes the row and destroys it.
+    void remove_genome(GenomeList::iterator row);
+
+    // Orders the rows by m_sort_key, ascending; rows of equal keys keep their
+    // order. The rows are relinked, not moved.
+    void sort_rows();
+
+    // The vertical window holds that many row positions and starts at the
+    // bottom row: 0 .. max(1, min(rows, visible rows)).
+    void set_rows(const int& rows);
+
+    // One row position more, while there are visible rows not in view; 1
+    // when the window changed.
+    int add_row();
+    // One row position fewer, down to 1; 1 when the window changed.
+    int remove_row();
+};
+
+#endif
