@@ -62,12 +62,7 @@ int GenomePage::draw_frame(const int& exporting, const float& headroom)
 
 void GenomePage::inertia_step(const float& velocity)
 {
-    bool any_selected = false;
-    for (const Genome& row : m_genomes)
-        any_selected = any_selected || row.m_selected != 0;
-    for (Genome& row : m_genomes)
-        if (!any_selected || row.m_selected != 0)
-            row.shift(velocity, 0);
+    for_selected_or_all([velocity](Genome& row) { row.shift(velocity, 0); });
 }
 
 void GenomePage::draw_cursor() const
