@@ -199,3 +199,85 @@ TEST_F(Frame, TranslucentLayerRestoresItsAlphas)
     const Rgba cds = d.at(0.5f * 70, 0.3f);
     EXPECT_NEAR(cds.g, 0.5 * 255 + 0.5 * 154, 2) << cds;
 }
+
+TEST_F(Frame, HoverInsetMagnifiesTheHoveredAnnotation)
+{
+    Genome& row = add(RowBuilder(1000).annotation(CDS, 300, 499).annotation(MISC, 500, 599));
+    const float inset_x = 400, inset_y = 0.5f;   // the middle of the inset: 0.3 W .. 0.7 W
+    const float shadow_x = 0.27f * 800, shadow_y = 0.27f;   // the shadow only, below left
+    draw();
+    const Rgba plain = d.at(inset_x, inset_y), plain_shadow = d.at(shadow_x, shadow_y);
+    for (AnnotationList::iterator a = row.m_record.annotations.begin(); a != row.m_record.annotations.end(); ++a)
+        if (a->type == CDS)
+            row.m_hover_annotation = a;
+    draw();
+    const Rgba inset = d.at(inset_x, inset_y);
+    EXPECT_NE(inset, plain);
+    EXPECT_GT(inset.g, inset.r + 100) << inset;   // green, lit
+    EXPECT_LT(d.at(shadow_x, shadow_y).g, plain_shadow.g);
+    // Not in the BASES mode, nor for an intergenic space.
+    for (AnnotationList::iterator a = row.m_record.annotations.begin(); a != row.m_record.annotations.end(); ++a)
+        if (a->type == INTERGENIC)
+            row.m_hover_annotation = a;
+    draw();
+    EXPECT_EQ(d.at(inset_x, inset_y), plain);
+}
+
+TEST_F(Frame, TranslationBandFromTheFirstBaseToTheCursor)
+{
+    Genome& row = add(RowBuilder(1000));
+    row.m_show_annotations = 0;
+    d.page.m_translation_bases.push_back(300);   // x 200
+    d.page.m_translation_rows.push_back(row.serial());
+    d.page.m_mouse_x = 100;                      // x 400: base 500
+    draw();
+    const Rgba band = {128, 128, 128, 255};
+    EXPECT_TRUE(near(d.at(300, 0.5f), band)) << d.at(300, 0.5f);
+    EXPECT_EQ(d.at(150, 0.5f), CLEAR);
+    EXPECT_EQ(d.at(450, 0.5f), CLEAR);
+    // Only on the row of the buffer's entry.
+    d.page.m_translation_rows.back() = row.serial() + 1000;
+    draw();
+    EXPECT_EQ(d.at(300, 0.5f), CLEAR);
+}
+
+TEST_F(Frame, LastSelectedAnnotationIsDescribedAtTheFoot)
+{
+    Genome& row = add(RowBuilder(1000).annotation(CDS, 300, 499));
+    auto text_pixels = [&] {
+        int n = 0;
+        for (int x = 0; x < 200; ++x)
+            for (int y = d.row(0.04f); y <= d.row(0.09f); ++y)
+                n += d.gl.pixel(x, y) == (Rgba{0, 0, 0, 255});
+        return n;
+    };
+    draw();
+    EXPECT_EQ(text_pixels(), 0);
+    for (GeneAnnotation& a : row.m_record.annotations)
+        a.selected = a.type == CDS;
+    draw();
+    EXPECT_GT(text_pixels(), 5);
+}
+
+TEST_F(Frame, CursorMarksTheBaseUnderTheMouseInBasesMode)
+{
+    DrawnPage big(800, 400);
+    RowBuilder(1000).add_to(big.page).m_show_annotations = 0;
+    big.page.set_zoom(40);   // 10 pixels a base
+    big.page.set_rows(5);
+    big.page.m_mouse_x = 415;   // base 41 of the window
+    auto marked = [&](int column) {
+        int n = 0;
+        for (int y = 0; y < 400; ++y)
+            n += big.gl.pixel(column, y) == (Rgba{0, 0, 0, 255});
+        return n;
+    };
+    // Lines on pixel borders fall on either side.
+    auto line_at = [&](int column) { return std::max(marked(column - 1), marked(column)); };
+    big.page.draw_frame(0);
+    EXPECT_GT(line_at(410), 300);   // the whole height, one letter wide
+    EXPECT_GT(line_at(418), 300);
+    EXPECT_LT(line_at(405), 100);
+    big.page.draw_frame(1);
+    EXPECT_LT(line_at(410), 100);
+}
