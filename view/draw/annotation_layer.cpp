@@ -16,18 +16,22 @@ struct AnnotationCopy {
     uint32_t name;   // its index in the whole list: the selection name
     float x0, x1, y0, y1;
     float label_opacity;
+    size_t first_polygon, polygon_count;   // its shape among the layer's polygons
+    LabelBody body;
+    bool labelled;
 };
 
 struct LayerGeometry {
     std::vector<AnnotationCopy> copies;
+    std::vector<ShapePolygon> polygons;
     const GeneAnnotation* last_selected = nullptr;
     float y10 = 0, y90 = 0;
     int32_t width = 0;   // W, bases across the row's view
 };
 
 // Everything the layer draws, computed before anything is emitted (the
-// length of a malformed annotation throws).
-LayerGeometry layout(const Genome& row, float lo, float hi, bool gene_track, bool picking)
+// length of a malformed annotation throws, and so may the memory).
+LayerGeometry layout(const Genome& row, float lo, float hi, bool gene_track, bool picking, const float* advances)
 {
     LayerGeometry g;
     g.y10 = lo + 0.1f * (hi - lo);
@@ -68,7 +72,14 @@ LayerGeometry layout(const Genome& row, float lo, float hi, bool gene_track, boo
         }
         for (int64_t d : {-length, int64_t(0), length})
             if (xs + d <= g.width && xe + d >= 0)
-                g.copies.push_back({&a, index, float(xs + d), float(xe + d), y0, y0 + lane, opacity});
+                g.copies.push_back({&a, index, float(xs + d), float(xe + d), y0, y0 + lane, opacity, 0, 0, {}, false});
+    }
+    g.polygons.reserve(g.copies.size());
+    for (AnnotationCopy& copy : g.copies) {
+        copy.first_polygon = g.polygons.size();
+        copy.body = annotation_shape(*copy.annotation, row.m_length, copy.x0, copy.y0, copy.x1, copy.y1, g.polygons);
+        copy.polygon_count = g.polygons.size() - copy.first_polygon;
+        copy.labelled = has_label(*copy.annotation, copy.body, advances, copy.label_opacity);
     }
     return g;
 }
@@ -78,18 +89,32 @@ void draw_layer(const Genome& row, float lo, float hi, const float* advances, bo
 {
     if (row.m_show_annotations == 0)
         return;
-    const LayerGeometry g = layout(row, lo, hi, gene_track, picking);
-    AnnotationShape shape;
-    for (const AnnotationCopy& copy : g.copies) {
-        annotation_shape(*copy.annotation, row.m_length, copy.x0, copy.y0, copy.x1, copy.y1, shape);
-        if (picking)
+    const LayerGeometry g = layout(row, lo, hi, gene_track, picking, advances);
+    if (picking) {
+        // A name is loaded outside a batch: one batch per copy.
+        for (const AnnotationCopy& copy : g.copies) {
             glLoadName(copy.name);
-        else
-            row.apply_annotation_color(*copy.annotation);
-        emit_shape(row, *copy.annotation, shape, advances, copy.label_opacity);
-    }
-    if (picking)
+            glBegin(GL_TRIANGLES);
+            emit_triangles(&g.polygons[copy.first_polygon], copy.polygon_count);
+            glEnd();
+        }
         return;
+    }
+    // One batch of triangles, broken only where a label is drawn.
+    bool open = false;
+    for (const AnnotationCopy& copy : g.copies) {
+        if (!open)
+            glBegin(GL_TRIANGLES);
+        row.apply_annotation_color(*copy.annotation);
+        emit_triangles(&g.polygons[copy.first_polygon], copy.polygon_count);
+        open = !copy.labelled;
+        if (copy.labelled) {
+            glEnd();
+            emit_label(row, *copy.annotation, copy.body, advances, copy.label_opacity);
+        }
+    }
+    if (open)
+        glEnd();
     if (strip) {
         // Covers whatever the copies drew right of a sequence shorter than
         // the window.

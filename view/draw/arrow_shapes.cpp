@@ -9,7 +9,7 @@
 
 namespace {
 
-void add_polygon(AnnotationShape& shape, std::initializer_list<std::pair<float, float>> corners)
+void add_polygon(std::vector<ShapePolygon>& polygons, std::initializer_list<std::pair<float, float>> corners)
 {
     ShapePolygon polygon;
     polygon.count = 0;
@@ -18,16 +18,18 @@ void add_polygon(AnnotationShape& shape, std::initializer_list<std::pair<float, 
         polygon.y[polygon.count] = corner.second;
         ++polygon.count;
     }
-    shape.polygons.push_back(polygon);
+    polygons.push_back(polygon);
 }
 
-void set_label_body(AnnotationShape& shape, float x, float width, float baseline, float height)
+LabelBody label_body(float x, float width, float baseline, float height)
 {
-    shape.has_label_body = true;
-    shape.label_x = x;
-    shape.label_width = width;
-    shape.label_baseline = baseline;
-    shape.label_height = height;
+    LabelBody body;
+    body.present = true;
+    body.x = x;
+    body.width = width;
+    body.baseline = baseline;
+    body.height = height;
+    return body;
 }
 
 // Bases from the annotation's start, forward around the origin, so that the
@@ -37,8 +39,8 @@ float offset_from_start(uint32_t position, uint32_t start, uint32_t seq_length)
     return float(position >= start ? position - start : uint64_t(position) + seq_length - start);
 }
 
-void joined_shape(const GeneAnnotation& a, uint32_t seq_length, float x0, float y0, float x1, float y1,
-                  AnnotationShape& shape)
+LabelBody joined_shape(const GeneAnnotation& a, uint32_t seq_length, float x0, float y0, float x1, float y1,
+                       std::vector<ShapePolygon>& shape)
 {
     const float mid = (y0 + y1) / 2;
     const float f = y0 + 0.15f * (y1 - y0);
@@ -56,7 +58,7 @@ void joined_shape(const GeneAnnotation& a, uint32_t seq_length, float x0, float 
             add_polygon(shape, {{xa, y0}, {xr, y0}, {xr, f}, {xa, f}});
             add_polygon(shape, {{xa, e}, {xr, e}, {xr, y1}, {xa, y1}});
         }
-        set_label_body(shape, x0, head - x0, f + 0.15f * (e - f), e - f);
+        return label_body(x0, head - x0, f + 0.15f * (e - f), e - f);
     } else {
         const float head = std::min(0.8f * x0 + 0.2f * x1, x_of(a.segments.front().second));
         add_polygon(shape, {{head, f}, {x1, f}, {x1, e}, {head, e}});
@@ -67,36 +69,31 @@ void joined_shape(const GeneAnnotation& a, uint32_t seq_length, float x0, float 
             add_polygon(shape, {{xl, y0}, {xb, y0}, {xb, f}, {xl, f}});
             add_polygon(shape, {{xl, e}, {xb, e}, {xb, y1}, {xl, y1}});
         }
-        set_label_body(shape, head, x1 - head, f + 0.15f * (e - f), e - f);
+        return label_body(head, x1 - head, f + 0.15f * (e - f), e - f);
     }
 }
 
 }
 
-void annotation_shape(const GeneAnnotation& a, uint32_t seq_length, float x0, float y0, float x1, float y1,
-                      AnnotationShape& shape)
+LabelBody annotation_shape(const GeneAnnotation& a, uint32_t seq_length, float x0, float y0, float x1, float y1,
+                           std::vector<ShapePolygon>& shape)
 {
-    shape.polygons.clear();
-    shape.has_label_body = false;
     if (a.type == INTERGENIC) {
         add_polygon(shape, {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}});
-        return;
+        return LabelBody();
     }
-    if (!a.segments.empty()) {
-        joined_shape(a, seq_length, x0, y0, x1, y1, shape);
-        return;
-    }
+    if (!a.segments.empty())
+        return joined_shape(a, seq_length, x0, y0, x1, y1, shape);
     const float mid = (y0 + y1) / 2;
     const float baseline = y0 + 0.15f * (y1 - y0);
     if (a.strand == 0) {
         const float head = 0.8f * x1 + 0.2f * x0;
         add_polygon(shape, {{x0, y0}, {head, y0}, {x1, mid}, {head, y1}, {x0, y1}});
-        set_label_body(shape, x0, head - x0, baseline, y1 - y0);
-    } else {
-        const float head = 0.8f * x0 + 0.2f * x1;
-        add_polygon(shape, {{head, y0}, {x1, y0}, {x1, y1}, {head, y1}, {x0, mid}});
-        set_label_body(shape, head, x1 - head, baseline, y1 - y0);
+        return label_body(x0, head - x0, baseline, y1 - y0);
     }
+    const float head = 0.8f * x0 + 0.2f * x1;
+    add_polygon(shape, {{head, y0}, {x1, y0}, {x1, y1}, {head, y1}, {x0, mid}});
+    return label_body(head, x1 - head, baseline, y1 - y0);
 }
 
 const std::string& label_text(const GeneAnnotation& a)
@@ -107,24 +104,30 @@ const std::string& label_text(const GeneAnnotation& a)
     return a.info[INFO_GENE].empty() ? a.info[INFO_LOCUS_TAG] : a.info[INFO_GENE];
 }
 
-void emit_shape(const Genome& row, const GeneAnnotation& annotation, const AnnotationShape& shape,
+bool has_label(const GeneAnnotation& annotation, const LabelBody& body, const float* advances,
+               float label_opacity)
+{
+    return body.present && label_opacity >= 0.1f && text_width(advances, label_text(annotation)) > 0;
+}
+
+void emit_triangles(const ShapePolygon* polygons, size_t count)
+{
+    for (const ShapePolygon* polygon = polygons; polygon != polygons + count; ++polygon)
+        for (int i = 1; i + 1 < polygon->count; ++i) {
+            glVertex2f(polygon->x[0], polygon->y[0]);
+            glVertex2f(polygon->x[i], polygon->y[i]);
+            glVertex2f(polygon->x[i + 1], polygon->y[i + 1]);
+        }
+}
+
+void emit_label(const Genome& row, const GeneAnnotation& annotation, const LabelBody& body,
                 const float* advances, float label_opacity)
 {
-    for (const ShapePolygon& polygon : shape.polygons) {
-        glBegin(GL_POLYGON);
-        for (int i = 0; i < polygon.count; ++i)
-            glVertex2f(polygon.x[i], polygon.y[i]);
-        glEnd();
-    }
-    if (!shape.has_label_body || label_opacity < 0.1f)
-        return;
     const std::string& text = label_text(annotation);
     const float width = text_width(advances, text);
-    if (width <= 0)
-        return;
     glEnable(GL_BLEND);
     row.apply_label_color(annotation, label_opacity);
-    draw_text(shape.label_x, shape.label_baseline, shape.label_width / width, shape.label_height, text);
+    draw_text(body.x, body.baseline, body.width / width, body.height, text);
     if (row.m_blending == 0)
         glDisable(GL_BLEND);
 }

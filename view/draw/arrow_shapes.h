@@ -21,25 +21,33 @@ struct ShapePolygon {
     float y[5];
 };
 
-struct AnnotationShape {
-    std::vector<ShapePolygon> polygons;   // in drawing order
-    bool has_label_body = false;          // a block has none
-    float label_x = 0, label_width = 0, label_baseline = 0, label_height = 0;
+// Where the label of an arrow goes: its body, one lane high.
+struct LabelBody {
+    bool present = false;   // a block has none
+    float x = 0, width = 0, baseline = 0, height = 0;
 };
 
-// The shape of the annotation in the box x0 .. x1, y0 .. y1, its segments
-// spread in proportion over the box. shape is cleared and refilled, so that
-// one buffer serves a whole layer.
-void annotation_shape(const GeneAnnotation& annotation, uint32_t seq_length, float x0, float y0, float x1,
-                      float y1, AnnotationShape& shape);
+// Appends the polygons of the annotation's shape in the box x0 .. x1, y0 ..
+// y1, its segments spread in proportion over the box, and gives the body
+// its label fills.
+LabelBody annotation_shape(const GeneAnnotation& annotation, uint32_t seq_length, float x0, float y0, float x1,
+                           float y1, std::vector<ShapePolygon>& polygons);
 
 // The text of an annotation's label: its gene name, else its locus tag;
 // empty for MISC and INTERGENIC annotations, which have none.
 const std::string& label_text(const GeneAnnotation& annotation);
 
-// Draws the shape in the current colour and, when the opacity is at least
-// 0.1, the label over its body in the row's label colour.
-void emit_shape(const Genome& row, const GeneAnnotation& annotation, const AnnotationShape& shape,
+// Whether a label is drawn at that opacity: at least 0.1, on a body, with a
+// name of some width.
+bool has_label(const GeneAnnotation& annotation, const LabelBody& body, const float* advances,
+               float label_opacity);
+
+// Polygons as triangles, inside an open GL_TRIANGLES batch, so that a layer
+// of many shapes is one batch.
+void emit_triangles(const ShapePolygon* polygons, size_t count);
+
+// The label over the body in the row's label colour; outside any batch.
+void emit_label(const Genome& row, const GeneAnnotation& annotation, const LabelBody& body,
                 const float* advances, float label_opacity);
 
 #endif
