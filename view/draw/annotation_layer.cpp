@@ -6,6 +6,7 @@
 #include "view/draw/arrow_shapes.h"
 #include "view/draw/frame_context.h"
 #include "view/genome/genome.h"
+#include "view/genome/view_range.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ LayerGeometry layout(const Genome& row, float lo, float hi, bool gene_track, boo
     const float lane = (g.y90 - g.y10) / float(uint64_t(depth) + 1);
     const ViewRange view = view_range(row);
     const int64_t length = row.m_length;
-    const int64_t s = view.first;
+    const int64_t s = view.start;
     g.width = int32_t(2 * row.m_half_width);
     const float fade = g.width > 0 ? 25.0f / float(g.width) : 1.0f;
     const float first_label = 0.0175f * float(g.width);
@@ -52,7 +53,7 @@ LayerGeometry layout(const Genome& row, float lo, float hi, bool gene_track, boo
             continue;
         if (a.selected != 0)
             g.last_selected = &a;
-        if (!circular_overlap(int32_t(a.gene_start), int32_t(a.gene_stop), int32_t(view.first),
+        if (!circular_overlap(int32_t(a.gene_start), int32_t(a.gene_stop), int32_t(view.start),
                               int32_t(view.end), int32_t(length)))
             continue;
         const float y0 = g.y10 + lane * float(gene_track ? a.gene_depth : a.all_depth);
@@ -60,7 +61,7 @@ LayerGeometry layout(const Genome& row, float lo, float hi, bool gene_track, boo
         int64_t xe = int64_t(a.gene_stop) - s + 1;
         if (a.gene_start > a.gene_stop) {
             xe += length;
-        } else if (view.through_origin() && a.gene_stop <= view.first) {
+        } else if (!(view.start < view.end) && a.gene_stop <= view.start) {
             xs += length;
             xe += length;
         }

@@ -5,6 +5,7 @@
 #include "view/draw/circular_between.h"
 #include "view/draw/frame_context.h"
 #include "view/genome/genome.h"
+#include "view/genome/view_range.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ const float* letter_color(const Genome& row, const std::vector<const SearchMatch
 
 void Genome::draw_bases(const int&, const int&, const float& lo, const float& hi) const
 {
-    const uint32_t first = view_range(*this).first;
+    const uint32_t first = view_range(*this).start;
     // Both ends of the view are drawn: W + 1 letters.
     const uint32_t count = 2 * m_half_width + 1;
     const float baseline = (lo + hi) / 2;

@@ -8,6 +8,7 @@
 #include "view/draw/frame_context.h"
 #include "view/draw/frame_result.h"
 #include "view/genome/genome_page.h"
+#include "view/genome/view_range.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ int GenomePage::draw_frame(const int& exporting, const float& headroom)
         if (hi >= m_bottom && lo <= m_top) {
             row.draw(m_view_width, m_view_height, lo, hi, right, m_glyph_advance, exporting);
             if (!m_translation_rows.empty() && m_translation_rows.back() == row.serial()) {
-                const unsigned cursor = base_at_x(row, pixels_to_bases(m_mouse_x, m_view_width, m_zoom));
+                const unsigned cursor = base_at_offset(row, pixels_to_bases(m_mouse_x, m_view_width, m_zoom));
                 row.draw_translation_range(m_translation_bases.back(), lo, cursor, hi);
             }
         }

@@ -2,16 +2,13 @@
 #define ORRELIN_VIEW_DRAW_FRAME_CONTEXT_H
 
 // What every layer of a frame shares: the row span and zoom of the page
-// being drawn, the EPS-export flag, the text scale, and where a row's view
-// of its sequence begins and ends.
+// being drawn, the EPS-export flag and the text scale.
 //
 // The projection matrix is the only matrix in use: every translation,
 // scaling, push and pop of a layer acts on it, and no layer nests two
 // pushes (OpenGL promises only two entries on that stack).
 
 #include <cstdint>
-
-class Genome;
 
 // Written at the start of every frame: m_top - m_bottom of the page, and
 // its m_zoom.
@@ -25,21 +22,6 @@ extern int gEPSExport;
 // 1.5 % of the window's width and 3 % of its height per unit of scale.
 inline float text_scale_x(float font_scale) { return gZoom * font_scale * 0.03f; }
 inline float text_scale_y(float font_scale) { return font_scale * 0.03f * gRowSpan; }
-
-// A row's view of its sequence, for a row of length 1 or more.
-struct ViewRange {
-    uint32_t start;   // first base of the view, centre - half-width around the origin
-    uint32_t end;     // centre + half-width around the origin
-    uint32_t first;   // base drawn at x = 0: start, or the next base when start = end
-    bool through_origin() const { return !(first < end); }
-};
-ViewRange view_range(const Genome& row);
-
-// The base of the row at x bases from the left edge of the window: the view
-// start plus x, summed in single precision, around the origin. x may be
-// negative (a drag that left the window): the sum goes through a signed
-// 64-bit value before the modulus.
-uint32_t base_at_x(const Genome& row, float x);
 
 // x in bases of a pointer x in pixels, on a window 2 × zoom bases wide; 0
 // for a window of no width.

@@ -6,6 +6,7 @@
 #include "view/draw/frame_context.h"
 #include "view/draw/glyph_font.h"
 #include "view/genome/genome.h"
+#include "view/genome/view_range.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ std::string selection_label_text(const GeneAnnotation& a, uint32_t seq_length)
 std::string name_label_text(const Genome& row)
 {
     const ViewRange view = view_range(row);
-    const std::string range = std::to_string(view.first) + ".." + std::to_string(view.end);
+    const std::string range = std::to_string(view.start) + ".." + std::to_string(view.end);
     return row.m_record.taxa[TAXON_ORGANISM] + "(" + short_fasta_id(row.m_record.ids.get()) +
            (row.m_record.reversed == 0 ? ") [" + range + "]" : ") (" + range + ")");
 }

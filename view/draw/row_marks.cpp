@@ -5,6 +5,7 @@
 #include "view/draw/frame_context.h"
 #include "view/draw/translation_band.h"
 #include "view/genome/genome.h"
+#include "view/genome/view_range.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ BandSpan translation_band(const Genome& row, uint32_t a, uint32_t b)
     const int64_t p = forward > backward ? b : a;
     const int64_t n = std::min(forward, backward) + 1;
     const ViewRange view = view_range(row);
-    const int64_t s0 = view.first, e = view.end;
+    const int64_t s0 = view.start, e = view.end;
     int64_t x0, x1;
     if (p >= s0) {
         x0 = p - s0;

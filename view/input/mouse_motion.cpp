@@ -4,6 +4,7 @@
 #include "view/draw/frame_context.h"
 #include "view/genome/drag_flags.h"
 #include "view/genome/genome_page.h"
+#include "view/genome/view_range.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ unsigned GenomePage::base_at_cursor() const
     const GenomeList::const_iterator row = row_at(m_genomes, world_y(*this, m_mouse_y), lo);
     if (row == m_genomes.end())
         return 0;
-    return base_at_x(*row, pixels_to_bases(m_mouse_x, m_view_width, m_zoom));
+    return base_at_offset(*row, pixels_to_bases(m_mouse_x, m_view_width, m_zoom));
 }
 
 int GenomePage::cursor_base_changed(const int& x) const
@@ -71,7 +72,7 @@ int GenomePage::cursor_base_changed(const int& x) const
     const GenomeList::const_iterator row = row_at(m_genomes, world_y(*this, m_mouse_y), lo);
     if (row == m_genomes.end())
         return 0;
-    const uint32_t now = base_at_x(*row, pixels_to_bases(m_mouse_x, m_view_width, m_zoom));
-    const uint32_t then = base_at_x(*row, pixels_to_bases(x, m_view_width, m_zoom));
+    const uint32_t now = base_at_offset(*row, pixels_to_bases(m_mouse_x, m_view_width, m_zoom));
+    const uint32_t then = base_at_offset(*row, pixels_to_bases(x, m_view_width, m_zoom));
     return now != then ? 1 : 0;
 }
