@@ -7,10 +7,13 @@
 
 #include "drawn_page.h"
 #include "row_builder.h"
+#include "view/draw/frame_context.h"
 
 namespace {
 
 typedef std::vector<std::pair<float, float>> Outline;
+
+const float HALF_GREEN = 128.0f / 255.0f;
 
 // The frame's polygons in window pixels, as OpenGL reports them in feedback
 // mode; rows of 1000 bases, a window of 800 bases (zoom 400) on 200 x 100
@@ -169,4 +172,30 @@ TEST_F(Shapes, LabelsFadeInWithTheirLength)
             EXPECT_NEAR(alpha, c.alpha, 1e-4) << c.what;
         }
     }
+}
+
+TEST_F(Shapes, EpsExportMixesTranslucentColoursInAdvance)
+{
+    Genome& row = add(RowBuilder(1000).annotation(CDS, 450, 550));
+    d.page.set_zoom(35);   // BASES: the annotations at alpha 0.5
+    row.m_center = 500;
+    auto cds_colors = [&] {
+        std::vector<std::vector<float>> colors;
+        for (const FeedbackItem& p : polygons())
+            if (p.vertices.size() == 3 && p.vertices[0][4] > p.vertices[0][3] + 0.1f)
+                colors.push_back({p.vertices[0][3], p.vertices[0][4], p.vertices[0][5], p.vertices[0][6]});
+        return colors;
+    };
+    const std::vector<std::vector<float>> screen = cds_colors();
+    ASSERT_FALSE(screen.empty());
+    EXPECT_NEAR(screen[0][1], 1.2f * HALF_GREEN, 1e-3);
+    EXPECT_NEAR(screen[0][3], 0.5f, 1e-3);
+    gEPSExport = 1;
+    const std::vector<std::vector<float>> eps = cds_colors();
+    gEPSExport = 0;
+    ASSERT_FALSE(eps.empty());
+    EXPECT_NEAR(eps[0][0], 1.2f * 0.5f, 1e-3);                      // half of the white background
+    EXPECT_NEAR(eps[0][1], 1.2f * (0.5f + 0.5f * HALF_GREEN), 1e-3);
+    EXPECT_NEAR(eps[0][3], 1.0f, 1e-3);
+    EXPECT_EQ(row.m_cds_color[3], 1.0f);
 }
