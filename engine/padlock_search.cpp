@@ -9,18 +9,13 @@
 
 namespace {
 
-struct Conditions {
-    float tm_min;
-    uint32_t n_exact;
-};
-
 // One strand's filters of one arm: as a site, its junction end at the
 // window's last base, and as a partner, its junction end at the first.
 struct ArmFilters {
     WindowFilter site;
     WindowFilter partner;
 
-    ArmFilters(NucCruc& engine, const DNA3Seq& arm, int strand, const Conditions& c)
+    ArmFilters(NucCruc& engine, const DNA3Seq& arm, int strand, const SearchConditions& c)
         : site(engine, oligo_codes(arm), strand ? FEED_REVERSE : FEED_FORWARD,
                strand ? END_5 : END_3, c.n_exact, c.tm_min),
           partner(engine, oligo_codes(arm), strand ? FEED_REVERSE : FEED_FORWARD,
@@ -32,7 +27,7 @@ struct ArmFilters {
 class PadlockSearch {
 public:
     PadlockSearch(const GenomeRecord& rec, const DNA3Seq& arm1, const DNA3Seq& arm2,
-                  SearchEngines& s, const Conditions& c)
+                  SearchEngines& s, const SearchConditions& c)
         : s_(s), scan_(rec, s.longest()),
           codes_(rec, scan_, scan_.first, scan_.last + s.longest()),
           filters_{{ArmFilters(s.engine[0], arm1, 0, c), ArmFilters(s.engine[1], arm2, 0, c)},
@@ -105,8 +100,9 @@ AnnotationRefList find_padlock_probes(const GenomeRecord& rec, const DNA3Seq& ar
                                       const float& identity, MatchList& matches)
 {
     AnnotationRefList refs;
-    SearchEngines s(arm1, arm2, na, strand, identity);
-    PadlockSearch search(rec, arm1, arm2, s, Conditions{tm_min, n_exact});
+    const SearchConditions c{na, strand, identity, tm_min, n_exact, 0, 0};
+    SearchEngines s(arm1, arm2, c);
+    PadlockSearch search(rec, arm1, arm2, s, c);
     for (int on_strand = 0; on_strand < 2; ++on_strand) {
         search.find_sites(on_strand);
         search.join(on_strand, matches, refs);

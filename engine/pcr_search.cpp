@@ -24,19 +24,12 @@ struct ReverseSite {
     uint32_t matched_pairs;
 };
 
-struct Conditions {
-    float tm_min;
-    uint32_t n_exact;
-    uint32_t min_len;
-    int32_t max_len;
-};
-
 // A primer's filters as a forward and as a reverse primer.
 struct PrimerFilters {
     WindowFilter forward;
     WindowFilter reverse;
 
-    PrimerFilters(NucCruc& engine, const DNA3Seq& primer, const Conditions& c)
+    PrimerFilters(NucCruc& engine, const DNA3Seq& primer, const SearchConditions& c)
         : forward(engine, oligo_codes(primer), FEED_FORWARD, END_3, c.n_exact, c.tm_min),
           reverse(engine, oligo_codes(primer), FEED_REVERSE, END_3, c.n_exact, c.tm_min)
     {
@@ -46,7 +39,7 @@ struct PrimerFilters {
 class AmpliconSearch {
 public:
     AmpliconSearch(const GenomeRecord& rec, const DNA3Seq& primer1, const DNA3Seq& primer2,
-                   SearchEngines& s, const Conditions& c)
+                   SearchEngines& s, const SearchConditions& c)
         : s_(s), c_(c), scan_(rec, s.longest()),
           codes_(rec, scan_, scan_.first - int64_t(s.longest()), scan_.last),
           filters_{PrimerFilters(s.engine[0], primer1, c),
@@ -64,7 +57,7 @@ private:
                       AnnotationRefList& refs);
 
     SearchEngines& s_;
-    Conditions c_;
+    const SearchConditions& c_;
     GenomeScan scan_;
     ScanCodes codes_;
     PrimerFilters filters_[2];
@@ -163,8 +156,9 @@ AnnotationRefList find_pcr_amplicons(const GenomeRecord& rec, const DNA3Seq& pri
                                      MatchList& matches)
 {
     AnnotationRefList refs;
-    SearchEngines s(primer1, primer2, na, strand, identity);
-    AmpliconSearch search(rec, primer1, primer2, s, Conditions{tm_min, n_exact, min_len, max_len});
+    const SearchConditions c{na, strand, identity, tm_min, n_exact, min_len, max_len};
+    SearchEngines s(primer1, primer2, c);
+    AmpliconSearch search(rec, primer1, primer2, s, c);
     search.find_sites();
     search.join(matches, refs);
     finish_annotation_refs(refs);

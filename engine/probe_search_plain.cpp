@@ -9,7 +9,7 @@ AnnotationRefList find_probe_sites_plain(const GenomeRecord& rec, const DNA3Seq&
                                          MatchList& matches)
 {
     AnnotationRefList refs;
-    SearchEngines s(probe, probe, na, strand, identity);
+    SearchEngines s(probe, probe, SearchConditions{na, strand, identity, tm_min, 0, 0, 0});
     NucCruc &complement = s.engine[0], &top = s.engine[1];
     const uint32_t n = probe.len;
     const GenomeScan scan(rec, n);

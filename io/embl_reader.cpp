@@ -94,12 +94,14 @@ public:
                 read_sequence();
                 finish_entry(rec, in, pos);
                 return in.peek() == std::char_traits<char>::eof() ? 0 : 1;
+            } else if (code == "//") {
+                // An entry without sequence (a CON or WGS master) ends at its
+                // terminator; the next call skips that line and reads the
+                // entries after it.
+                pos = terminator_line(in, code);
+                return 1;
             } else {
                 rest_of_line();
-                // An entry without sequence (a CON or WGS master) ends at its
-                // terminator, not in the next entry.
-                if (code == "//")
-                    return 0;
             }
         }
         return 0;

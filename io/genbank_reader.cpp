@@ -61,12 +61,14 @@ public:
                 read_sequence();
                 finish_entry(rec, in, pos);
                 return 1;
+            } else if (begins_with(key, "//")) {
+                // An entry without sequence (a CON, WGS or TSA master) ends
+                // at its terminator; the next call skips that line and reads
+                // the entries after it.
+                pos = terminator_line(in, field);
+                return 1;
             } else {
                 rest_of_line();
-                // An entry without sequence (a CON, WGS or TSA master) ends
-                // at its terminator, not in the next entry.
-                if (begins_with(key, "//"))
-                    return 0;
             }
         }
         return 0;

@@ -180,11 +180,17 @@ TEST(LoadEMBL, EntryWithoutSequenceEndsAtItsTerminator)
 {
     const std::string master = "ID   M; linear; CON\nAC   M00001;\nFH   Key\nFT   source          1..100\n"
                                "XX\nCO   join(A00001.1:1..100)\n//\n";
+    const std::string text = master + "ID   N\nAC   N00001;\n" + embl_sequence("acgt");
     Loaded r;
-    load(r, master + "ID   N\nAC   N00001;\n" + embl_sequence("acgt"));
-    EXPECT_EQ(r.result, 0);
+    load(r, text);
+    EXPECT_EQ(r.result, 1);
     EXPECT_EQ(r.rec.seq.len, 0u);
     EXPECT_EQ(ids_text(r.rec.ids), "emb|M00001|");
+
+    GenomeRecord n;
+    EXPECT_EQ(read_embl_text(n, text, r.pos), 1);
+    EXPECT_EQ(ids_text(n.ids), "emb|N00001|");
+    EXPECT_EQ(n.seq.to_string(), "ACGT");
 }
 
 TEST(LoadEMBL, FeatureTableWithoutFhLine)

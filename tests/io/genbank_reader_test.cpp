@@ -372,10 +372,29 @@ TEST(LoadGBK, EntryWithoutSequenceEndsAtItsTerminator)
     const std::string next = "LOCUS       N 4 bp DNA linear\nACCESSION   N00001\n" + genbank_origin("acgt");
     Loaded r;
     load(r, master + next);
-    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.result, 1);
     EXPECT_EQ(r.rec.seq.len, 0u);
     EXPECT_EQ(ids_text(r.rec.ids), "gb|M00001|");
     EXPECT_TRUE(r.rec.annotations.empty());
+
+    // The entry after the master is read on, and the line numbers go on
+    // counting from the master's terminator.
+    GenomeRecord n;
+    EXPECT_EQ(read_genbank_text(n, master + next, r.pos), 1);
+    EXPECT_EQ(ids_text(n.ids), "gb|N00001|");
+    EXPECT_EQ(n.seq.to_string(), "ACGT");
+    EXPECT_EQ(line_count, 12u);
+}
+
+TEST(LoadGBK, MasterAloneOrFirstInTheFile)
+{
+    const std::string master = "//\n";
+    FilePosition pos = 0;
+    GenomeRecord a, b;
+    EXPECT_EQ(read_genbank_text(a, master, pos), 1);
+    EXPECT_GT(std::streamoff(pos), 0) << "never the start of the file again";
+    EXPECT_EQ(read_genbank_text(b, master, pos), 0);
+    EXPECT_EQ(b.seq.len, 0u);
 }
 
 TEST(LoadGBK, EndOfFileBeforeTheSequence)

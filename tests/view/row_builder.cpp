@@ -1,7 +1,5 @@
 #include "row_builder.h"
 
-#include <algorithm>
-
 #include "tests/support/record_fixtures.h"
 
 RowBuilder::RowBuilder(uint32_t length)
@@ -62,8 +60,7 @@ Genome& RowBuilder::add_to(GenomePage& page) const
     GenomeList rows;
     Genome& row = rows.emplace_back(page.m_scale_mode);
     fill(row);
-    row.m_draw_mode = page.m_draw_mode;
-    row.m_half_width = std::min(row.m_length / 2, page.m_zoom);
+    page.prepare_new_row(row);
     page.append_rows(rows);
     return row;
 }

@@ -29,8 +29,7 @@ public:
     // Gives the row the record and flags; the depths follow the layout.
     void fill(Genome& row) const;
 
-    // A new top row of the page, with the page's draw mode and its
-    // half-width at the page's zoom.
+    // A new top row of the page, set up as a load sets up its rows.
     Genome& add_to(GenomePage& page) const;
 
 private:

@@ -39,21 +39,13 @@ ExportKind export_kind(int format)
     }
 }
 
-bool any_selected(const GenomeList& rows)
-{
-    for (const Genome& row : rows)
-        if (row.m_selected != 0)
-            return true;
-    return false;
-}
-
 // The rows a file gets: the selected ones, hidden ones too, or else the
 // visible ones, in page order.
-std::list<const Genome*> chosen_rows(const GenomeList& rows)
+std::list<const Genome*> chosen_rows(const GenomePage& page)
 {
-    const bool by_selection = any_selected(rows);
+    const bool by_selection = page.any_selected();
     std::list<const Genome*> chosen;
-    for (const Genome& row : rows)
+    for (const Genome& row : page.m_genomes)
         if (by_selection ? row.m_selected != 0 : row.m_visible != 0)
             chosen.push_back(&row);
     return chosen;
@@ -67,13 +59,13 @@ void check_written(const std::ostream& out)
         throw "Unable to write export file";
 }
 
-void write_file(const GenomeList& rows, const std::string& path, const ExportKind& kind,
+void write_file(const GenomePage& page, const std::string& path, const ExportKind& kind,
                 const std::list<int>& types)
 {
     std::ofstream out(path, std::ios::out | std::ios::trunc);
     if (!out)
         throw kind.open_failure;
-    for (const Genome* row : chosen_rows(rows)) {
+    for (const Genome* row : chosen_rows(page)) {
         kind.writer(row->m_record, out, types);
         check_written(out);
         if (kind.first_only)
@@ -106,6 +98,6 @@ void GenomePage::export_genomes(const std::string& path) const
     if (m_export_types.empty())
         throw "No annotations selected for export";
     status_text << "Exporting genome(s) to " << path << status_flush;
-    write_file(m_genomes, path, export_kind(m_export_format), m_export_types);
+    write_file(*this, path, export_kind(m_export_format), m_export_types);
     status_text << "Finished exporting genome(s)" << status_flush;
 }

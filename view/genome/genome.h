@@ -23,6 +23,7 @@
 
 #include "engine/primer_design.h"
 #include "engine/search_match.h"
+#include "io/file_type.h"
 #include "model/annotation.h"
 #include "view/genome/color_slot.h"
 #include "view/genome/draw_mode.h"
@@ -115,6 +116,21 @@ public:
     void add_annotation(const GeneAnnotation& annotation);
     void replace_annotation(const GeneAnnotation& annotation, AnnotationList::iterator position);
 
+    // Reads the record at the position of the file (a FileType value) into
+    // the row, which comes in empty, and leaves the position at the next
+    // record; returns the reader's result, nonzero while records may follow.
+    int load_file(const std::string& path, const int& type, FilePosition& position);
+
+    // The NCBI record of the GI, read into the empty row; the second form
+    // also saves it as ASN.1 text at the path. Failures are thrown.
+    int download(const int& gi);
+    int download_and_save(const int& gi, const std::string& path);
+
+    // Replaces the row's intergenic spaces by copies of the source's
+    // annotations that start inside the row's sequence; 1 when the record
+    // took them, else 0 and nothing changes.
+    int import_annotation(const Genome& source);
+
     // The annotation with that serial number, or the list's end.
     AnnotationList::iterator find_annotation(uint64_t serial);
 
@@ -196,6 +212,8 @@ private:
     const uint64_t m_serial;
 
     void take_initial_colors();
+    // What every load does once the record is in: length, depths, hover.
+    void take_record();
     // Drops the hits on annotations of the type, which are about to go.
     void forget_hits_of_type(int type);
     // What every change of the annotations ends with.

@@ -22,6 +22,20 @@ unsigned GenomePage::visible_rows() const
                                   [](const Genome& row) { return row.m_visible != 0; }));
 }
 
+bool GenomePage::any_selected() const
+{
+    return std::any_of(m_genomes.begin(), m_genomes.end(),
+                       [](const Genome& row) { return row.m_selected != 0; });
+}
+
+void GenomePage::for_selected_or_all(const std::function<void(Genome&)>& act)
+{
+    const bool selection = any_selected();
+    for (Genome& row : m_genomes)
+        if (!selection || row.m_selected != 0)
+            act(row);
+}
+
 void GenomePage::append_rows(GenomeList& rows)
 {
     m_genomes.splice(m_genomes.end(), rows);
