@@ -16,19 +16,18 @@ template <class List> void step(List& list, typename List::iterator& current)
 
 void Genome::next_match()
 {
-    m_record.clear_selection();
+    // Afterwards only the annotations at the result are selected.
     const bool by_hits = (m_hits.size() > 1 && m_draw_mode != BASES) || m_matches.empty();
     uint32_t start, stop;
     if (!by_hits) {
         step(m_matches, m_current_match);
         start = m_current_match->start;
         stop = m_current_match->stop;
-        for (GeneAnnotation& a : m_record.annotations) {
-            if (circular_overlap(int32_t(a.gene_start), int32_t(a.gene_stop), int32_t(start),
-                                 int32_t(stop), int32_t(m_length)))
-                a.selected = 1;
-        }
+        for (GeneAnnotation& a : m_record.annotations)
+            a.selected = circular_overlap(int32_t(a.gene_start), int32_t(a.gene_stop), int32_t(start),
+                                          int32_t(stop), int32_t(m_length));
     } else {
+        m_record.clear_selection();
         if (m_hits.empty())
             return;
         step(m_hits, m_current_hit);
