@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include <gnutls/gnutls.h>
@@ -21,6 +20,9 @@ FSSLPush toolkit_push = nullptr;
 std::string last_failure;
 
 struct Session {
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
     ~Session()
     {
         if (tls)
@@ -146,7 +148,7 @@ void* tls_create(ESOCK_Side side, SOCK sock, NCBI_CRED, int* error)
 {
     const char* host = asked_host();
     if (side != eSOCK_Client || !host || !*host) {
-        fail_check(std::string(), "the name of the host it stands for is not known");
+        fail_check(std::string(), "the name of the host asked for is not known");
         *error = GNUTLS_E_INVALID_REQUEST;
         return nullptr;
     }
@@ -192,11 +194,14 @@ EIO_Status tls_open(void* session, int* error, char** description)
     return status_of(code);
 }
 
+// A server that closes without announcing it ends the data as one that
+// does: every reply read here delimits itself (BER values, HTTP headers),
+// so a connection cut short still reads as a broken reply.
 EIO_Status tls_read(void* session, void* data, size_t size, size_t* done, int* error)
 {
     const ssize_t n = gnutls_record_recv(static_cast<Session*>(session)->tls, data, size);
-    if (n >= 0) {
-        *done = size_t(n);
+    if (n >= 0 || n == GNUTLS_E_PREMATURE_TERMINATION) {
+        *done = n > 0 ? size_t(n) : 0;
         return eIO_Success;
     }
     *error = int(n);
@@ -216,8 +221,10 @@ EIO_Status tls_write(void* session, const void* data, size_t size, size_t* done,
 
 // Only this side's close is announced: waiting for the server's would hold
 // the connection open for nothing.
-EIO_Status tls_close(void* session, int, int* error)
+EIO_Status tls_close(void* session, int how, int* error)
 {
+    if (how == SOCK_SHUTDOWN_RD)
+        return eIO_Success;
     const int code = gnutls_bye(static_cast<Session*>(session)->tls, GNUTLS_SHUT_WR);
     if (code == GNUTLS_E_SUCCESS)
         return eIO_Success;

@@ -69,3 +69,23 @@ TEST(VerifiedTls, AddressIsCheckedAgainstTheCertificatesAddressesWithoutServerNa
     EXPECT_EQ("the server localhost could not be verified: its certificate is for another name",
               unverified_server());
 }
+
+TEST(VerifiedTls, TlsOnTopOfAnotherConnectionIsRefused)
+{
+    // As through a proxy: the library does not pass on the name the inner
+    // connection stands for, so no certificate can be checked against it.
+    init_ncbi_network();
+    const TrustedCertificates trusted(test_authority().certificate());
+    const TempDir dir;
+    const StandIn stand_in(dir.path(), test_authority().server(FOR_LOCALHOST));
+    const STimeout timeout = {5, 0};
+    SOCK plain = nullptr;
+    ASSERT_EQ(eIO_Success, SOCK_Create("localhost", static_cast<unsigned short>(stand_in.port()), &timeout, &plain));
+    forget_unverified_server();
+    SOCK sock = nullptr;
+    EXPECT_NE(eIO_Success, SOCK_CreateOnTopEx(plain, 0, &sock, nullptr, 0, fSOCK_Secure));
+    // Refused, the inner connection is still the caller's.
+    SOCK_Close(sock ? sock : plain);
+    EXPECT_EQ("the server could not be verified: the name of the host asked for is not known", unverified_server());
+    EXPECT_TRUE(stand_in.requests().empty());
+}
