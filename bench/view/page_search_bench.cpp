@@ -46,18 +46,21 @@ BENCHMARK(BM_PagePcr16STyped)->Unit(benchmark::kMillisecond);
 
 static void BM_PageProbe20(benchmark::State& state)
 {
-    on_ecoli_page(state, "target: < 500 ms", [](GenomePage& page) { return page.search_probes(FORWARD_27F, 0.2f, 1e-7f, 45); });
+    on_ecoli_page(state, "target: < 500 ms",
+                  [](GenomePage& page) { return page.search_probes(FORWARD_27F, 0.2f, 1e-7f, 45); });
 }
 BENCHMARK(BM_PageProbe20)->Unit(benchmark::kMillisecond);
 
 static void BM_PageFindName(benchmark::State& state)
 {
-    on_ecoli_page(state, "target: < 50 ms", [](GenomePage& page) { return page.search_genomes(FIND_NAME, "dnaA"); });
+    on_ecoli_page(state, "target: < 50 ms",
+                  [](GenomePage& page) { return page.search_genomes(FIND_NAME, "dnaA"); });
 }
 BENCHMARK(BM_PageFindName)->Unit(benchmark::kMillisecond);
 
 static void BM_PageFindSequence20(benchmark::State& state)
 {
-    on_ecoli_page(state, "target: < 50 ms", [](GenomePage& page) { return page.search_genomes(FIND_SEQUENCE, FORWARD_27F); });
+    on_ecoli_page(state, "target: < 50 ms",
+                  [](GenomePage& page) { return page.search_genomes(FIND_SEQUENCE, FORWARD_27F); });
 }
 BENCHMARK(BM_PageFindSequence20)->Unit(benchmark::kMillisecond);
