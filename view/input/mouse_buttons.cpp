@@ -1,7 +1,9 @@
 #include <cmath>
 
+#include "model/status_text.h"
 #include "view/genome/drag_flags.h"
 #include "view/genome/genome_page.h"
+#include "view/text/translation_report.h"
 
 namespace {
 
@@ -90,5 +92,47 @@ int GenomePage::mouse_wheel(const int&, const int&, const int& delta)
         return 0;
     const float factor = delta > 0 ? 1.2f : 0.8f;
     set_zoom(int(std::trunc(float(m_zoom) * factor)));
+    return 1;
+}
+
+int GenomePage::mouse_translate_down(const int& x, const int& y, std::string& text)
+{
+    start_select_drag(*this, x, y);
+    clear_selection(0);
+    GenomeList::iterator row;
+    if (pick_row(m_select_x, m_select_y, row) == 0)
+        return 1;
+    row->m_selected = 1;
+    // The base under the cursor is that of the last pointer position seen,
+    // where the band ends.
+    const unsigned base = base_at_cursor();
+    if (m_translation_bases.empty()) {
+        m_translation_bases.push_back(base);
+        m_translation_rows.push_back(row->serial());
+        status_text << "Added first base to translation buffer" << status_flush;
+        return 1;
+    }
+    if (m_translation_rows.back() == row->serial())
+        text = row->region_text(m_translation_bases.back(), base) +
+               translation_report(*row, m_translation_bases.back(), base);
+    else
+        status_text << "Genomes didn't match, translation canceled" << status_flush;
+    m_translation_bases.clear();
+    m_translation_rows.clear();
+    status_text << "Translation buffer cleared" << status_flush;
+    return 1;
+}
+
+int GenomePage::mouse_info_down(const int& x, const int& y, std::string& text)
+{
+    start_select_drag(*this, x, y);
+    // Its first click started a select drag; a double click drags nothing.
+    m_drag_flags &= ~SELECT_DRAG;
+    clear_selection(0);
+    GenomeList::iterator row;
+    if (pick_row(m_select_x, m_select_y, row) == 0)
+        return 1;
+    row->m_selected = 1;
+    text = row->info_text();
     return 1;
 }
