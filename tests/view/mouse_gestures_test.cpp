@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "drawn_page.h"
+#include "model/status_text.h"
 #include "row_builder.h"
 #include "view/draw/frame_result.h"
 #include "view/genome/drag_flags.h"
+#include "view/text/translation_report.h"
 
 namespace {
 
@@ -190,4 +195,65 @@ TEST_F(Gestures, MovesRedrawWhenTheBaseUnderTheCursorChanges)
     page.m_translation_bases.push_back(3);
     page.m_translation_rows.push_back(page.m_genomes.front().serial());
     EXPECT_EQ(page.mouse_moved(800, 50), 1);
+}
+
+TEST_F(Gestures, ShiftClicksOnOneRowGiveItsTranslation)
+{
+    std::vector<std::string> titles;
+    set_status_title_sink([&titles](const std::string& title) { titles.push_back(title); });
+    Genome& low = add(RowBuilder(1000), 50, 150);   // BASES, view 100 .. 200, ten pixels a base
+    Genome& high = add(RowBuilder(1000), 50, 150);
+    low.m_center = 150;
+    page.set_rows(5);   // the low row takes pixels 50 .. 99 downward
+    std::string text;
+    page.mouse_moved(0, 75);
+    EXPECT_EQ(page.mouse_translate_down(0, 75, text), 1);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(low.m_selected, 1);
+    ASSERT_EQ(page.m_translation_bases.size(), 1u);
+    EXPECT_EQ(page.m_translation_bases.back(), 100u);
+    EXPECT_EQ(page.m_translation_rows.back(), low.serial());
+    EXPECT_EQ(titles.back(), "Added first base to translation buffer");
+    page.mouse_select_up(0, 75);
+
+    page.mouse_moved(995, 75);   // base 199
+    page.mouse_translate_down(995, 75, text);
+    EXPECT_EQ(text, low.region_text(100, 199) + translation_report(low, 100, 199));
+    EXPECT_NE(text, "");
+    EXPECT_TRUE(page.m_translation_bases.empty());
+    EXPECT_TRUE(page.m_translation_rows.empty());
+    EXPECT_EQ(titles.back(), "Translation buffer cleared");
+
+    text.clear();
+    page.mouse_moved(0, 75);
+    page.mouse_translate_down(0, 75, text);
+    page.mouse_select_up(0, 75);
+    page.mouse_moved(0, 25);
+    page.mouse_translate_down(0, 25, text);   // the other row
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(high.m_selected, 1);
+    ASSERT_GE(titles.size(), 2u);
+    EXPECT_EQ(titles[titles.size() - 2], "Genomes didn't match, translation canceled");
+    EXPECT_EQ(titles.back(), "Translation buffer cleared");
+    EXPECT_TRUE(page.m_translation_bases.empty());
+    set_status_title_sink(nullptr);
+}
+
+TEST_F(Gestures, DoubleClickGivesTheRowsInfoText)
+{
+    Genome& row = add(RowBuilder(1000).annotation(CDS, 100, 299), 400, 500);
+    page.m_inertia = 1;
+    std::string text;
+    page.mouse_select_down(500, 50);
+    EXPECT_EQ(page.mouse_info_down(500, 5, text), 1);   // above the lanes: the record
+    EXPECT_EQ(text, row.info_text());
+    EXPECT_NE(text, "");
+    EXPECT_EQ(row.m_selected, 1);
+    EXPECT_EQ(page.m_drag_flags, 0);
+    EXPECT_EQ(page.mouse_select_up(500, 5), 0);   // no glide follows
+    page.m_top = 2;
+    text.clear();
+    page.mouse_info_down(500, 5, text);   // above the only row
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(row.m_selected, 0);
 }
