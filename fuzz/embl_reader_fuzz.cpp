@@ -1,6 +1,6 @@
 // The EMBL reader on any bytes.
 
-#include "embl_reader.h"
+#include "io/embl_reader.h"
 #include "flat_file_input.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "flat_file_input.h"
-#include "genbank_reader.h"
-#include "genbank_writer.h"
+#include "io/genbank_reader.h"
+#include "io/genbank_writer.h"
 
 namespace {
 

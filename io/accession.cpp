@@ -1,4 +1,4 @@
-#include "accession.h"
+#include "io/accession.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,8 +7,8 @@
 #include <objloc.h>
 #include <sequtil.h>
 
-#include "flat_lines.h"
-#include "location_text.h"
+#include "io/flat_lines.h"
+#include "model/location_text.h"
 
 namespace {
 

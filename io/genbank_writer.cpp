@@ -1,15 +1,15 @@
-#include "genbank_writer.h"
+#include "io/genbank_writer.h"
 
 #include <ostream>
 
-#include "accession.h"
-#include "annotation_sequence.h"
-#include "custom_color.h"
+#include "io/accession.h"
+#include "model/annotation_sequence.h"
+#include "io/custom_color.h"
 #include "export_types.h"
-#include "flat_lines.h"
-#include "packed_group.h"
-#include "qualifier_text.h"
-#include "translation.h"
+#include "io/flat_lines.h"
+#include "model/packed_group.h"
+#include "io/qualifier_text.h"
+#include "model/translation.h"
 
 namespace {
 

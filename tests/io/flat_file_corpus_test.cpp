@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "corpus.h"
-#include "embl_reader.h"
-#include "file_type.h"
+#include "tests/support/corpus.h"
+#include "io/embl_reader.h"
+#include "io/file_type.h"
 #include "flat_file_fixtures.h"
-#include "genbank_reader.h"
-#include "temp_file.h"
+#include "io/genbank_reader.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 
@@ -24,8 +24,9 @@ struct Outcome {
     std::string message;
 };
 
-// Reads a file the way the genome view does: record by record until one
-// comes without sequence, or a failure.
+// Reads a file the way the genome view does: record by record, passing over
+// the entries without sequence that end at their own terminator, until the
+// file ends or fails.
 Outcome read_all(const std::string& path, int type)
 {
     Outcome outcome;
@@ -39,9 +40,8 @@ Outcome read_all(const std::string& path, int type)
             outcome.message = message;
             return outcome;
         }
-        if (rec->seq.len == 0)
-            return outcome;
-        outcome.records.push_back(std::move(rec));
+        if (rec->seq.len > 0)
+            outcome.records.push_back(std::move(rec));
         if (!more)
             return outcome;
     }
@@ -145,8 +145,8 @@ const std::map<std::string, Expected>& expected_outcomes()
         {"genbank/bperl_U71225.gb.mac", {1, ""}},
         {"genbank/bperl_U71225.gb.win", {1, ""}},
         {"genbank/bperl_roa1.genbank", {2, ""}},
-        {"genbank/bperl_test.genbank", {3, ":read_range: Did not find expected \"join\" : line #153"}},
-        {"genbank/bperl_test.genbank.noseq", {0, ""}},
+        {"genbank/bperl_test.genbank", {3, ":read_range: Did not find expected \"join\" : line #174"}},
+        {"genbank/bperl_test.genbank.noseq", {0, ":read_range: Did not find expected \"join\" : line #147"}},
         {"genbank/bperl_testfuzzy.genbank", {0, "read_range: Unable to read join(...) : line #63"}},
         {"genbank/emboss_gbbct1.seq", {9, ""}},
         {"genbank/ncbicxx_TP53_MH011443.gb", {1, ""}},

@@ -6,13 +6,13 @@
 #include <map>
 #include <sstream>
 
-#include "embl_reader.h"
-#include "accession.h"
-#include "custom_color.h"
-#include "genbank_reader.h"
-#include "genbank_writer.h"
-#include "thrown.h"
-#include "status_text.h"
+#include "io/embl_reader.h"
+#include "io/accession.h"
+#include "io/custom_color.h"
+#include "io/genbank_reader.h"
+#include "io/genbank_writer.h"
+#include "tests/support/thrown.h"
+#include "model/status_text.h"
 
 int read_genbank_text(GenomeRecord& rec, const std::string& text, FilePosition& pos)
 {

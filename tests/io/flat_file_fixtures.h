@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "annotation.h"
-#include "file_type.h"
+#include "model/annotation.h"
+#include "io/file_type.h"
 
 // Readers over a fixture text instead of a file.
 int read_genbank_text(GenomeRecord& rec, const std::string& text, FilePosition& pos);

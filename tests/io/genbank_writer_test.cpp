@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "accession.h"
+#include "io/accession.h"
 #include "flat_file_fixtures.h"
-#include "flat_lines.h"
-#include "genbank_writer.h"
-#include "record_fixtures.h"
-#include "thrown.h"
+#include "io/flat_lines.h"
+#include "io/genbank_writer.h"
+#include "tests/support/record_fixtures.h"
+#include "tests/support/thrown.h"
 
 namespace {
 
