@@ -3,27 +3,13 @@
 #include <GL/gl.h>
 
 #include "io/seq_id_name.h"
+#include "model/description_text.h"
 #include "view/draw/frame_context.h"
 #include "view/draw/glyph_font.h"
 #include "view/genome/genome.h"
 #include "view/genome/view_range.h"
 
 namespace {
-
-const char* type_word(int type)
-{
-    switch (type) {
-    case CDS: return "CDS: ";
-    case GENE: return "GENE: ";
-    case PSEUDO_GENE: return "PSEUDO-GENE: ";
-    case RNA: return "RNA: ";
-    case TRNA: return "tRNA: ";
-    case PCR_PRIMER: return "PCR Primer: ";
-    case USER: return "User defined: ";
-    case INTERGENIC: return "Intergenic space: ";
-    default: return "Unknown: ";
-    }
-}
 
 void draw_row_text(const Genome& row, float baseline, const std::string& text)
 {
@@ -35,7 +21,7 @@ void draw_row_text(const Genome& row, float baseline, const std::string& text)
 
 std::string selection_label_text(const GeneAnnotation& a, uint32_t seq_length)
 {
-    std::string text = type_word(a.type);
+    std::string text = annotation_type_word(a.type, "Unknown: ");
     if (!a.info[INFO_GENE].empty())
         text += a.info[INFO_GENE] + " ";
     else if (!a.info[INFO_LOCUS_TAG].empty())
