@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
-#include <vector>
+#include <string_view>
 
 namespace {
 
@@ -18,26 +18,22 @@ bool is_digit(char c)
     return c >= '0' && c <= '9';
 }
 
-std::vector<std::string> tokens(const std::string& line)
+// The next run of characters that are not white space from position i
+// on, empty at the line's end; i is left after it.
+std::string_view next_token(std::string_view line, size_t& i)
 {
-    std::vector<std::string> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && is_blank(line[i]))
-            ++i;
-        const size_t begin = i;
-        while (i < line.size() && !is_blank(line[i]))
-            ++i;
-        if (i > begin)
-            words.push_back(line.substr(begin, i - begin));
-    }
-    return words;
+    while (i < line.size() && is_blank(line[i]))
+        ++i;
+    const size_t begin = i;
+    while (i < line.size() && !is_blank(line[i]))
+        ++i;
+    return line.substr(begin, i - begin);
 }
 
 // A whole number from the token's start (a sign and digits, the rest
 // ignored, 0 without digits), kept modulo 2^32 as a C reader stores it,
 // so -1 is the largest position.
-uint32_t position_of(const std::string& token)
+uint32_t position_of(std::string_view token)
 {
     size_t i = 0;
     const bool negative = i < token.size() && token[i] == '-';
@@ -51,7 +47,7 @@ uint32_t position_of(const std::string& token)
 
 // The longest start of the token that is a decimal number (sign, digits,
 // point, exponent); 0 when there is none.
-float value_of(const std::string& token)
+float value_of(std::string_view token)
 {
     size_t i = 0;
     if (i < token.size() && (token[i] == '-' || token[i] == '+'))
@@ -77,7 +73,7 @@ float value_of(const std::string& token)
     // Read in the C locale: a point is the decimal mark whatever the
     // user's language.
     static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    const std::string number = token.substr(0, i);
+    const std::string number(token.substr(0, i));
     errno = 0;
     const float value = strtof_l(number.c_str(), nullptr, c_locale);
     if (errno == ERANGE && std::isinf(value))
@@ -98,14 +94,20 @@ PlotLineKind classify_plot_line(const std::string& line, PlotPoints& points, uin
         return PLOT_COMMENT;
     if (line[first] == '>')
         return PLOT_HEADER;
-    const std::vector<std::string> words = tokens(line);
-    if (words.size() == 2 && counter == 0) {
-        points.emplace_back(position_of(words[0]), value_of(words[1]));
+    size_t end = first;
+    const std::string_view word1 = next_token(line, end);
+    const std::string_view word2 = next_token(line, end);
+    size_t rest = end;
+    if (counter == 0 && !word2.empty() && next_token(line, rest).empty()) {
+        points.emplace_back(position_of(word1), value_of(word2));
         return PLOT_DATA;
     }
-    for (const std::string& word : words)
+    for (size_t i = first;;) {
+        const std::string_view word = next_token(line, i);
+        if (word.empty())
+            return PLOT_DATA;
         points.emplace_back(counter++, value_of(word));
-    return PLOT_DATA;
+    }
 }
 
 std::string header_identifier(const std::string& line)
