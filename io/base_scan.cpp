@@ -1,5 +1,6 @@
 #include "io/base_scan.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <istream>
@@ -114,12 +115,12 @@ bool scan_bases(std::istream& in, DNA3Seq& seq, uint64_t& bases, int64_t& line_e
     uint32_t group = 0;
     int64_t lines = 0;
     const bool ended = for_each_block(in, next_entry, [&](const char* p, const char* end) {
+        // Apart from the packing loop, which keeps its one branch.
+        lines += std::count(p, end, '\n');
         for (; p < end; ++p) {
             const unsigned k = codes[(unsigned char)*p];
-            if (k == NOT_A_BASE) {
-                lines += *p == '\n';
+            if (k == NOT_A_BASE)
                 continue;
-            }
             ++total;
             if (written < room) {
                 group = (group << 3) | k;

@@ -3,7 +3,6 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include <gnutls/gnutls.h>
@@ -21,6 +20,9 @@ FSSLPush toolkit_push = nullptr;
 std::string last_failure;
 
 struct Session {
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
     ~Session()
     {
         if (tls)

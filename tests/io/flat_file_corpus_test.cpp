@@ -6,7 +6,6 @@
 #include <dirent.h>
 #include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -186,14 +185,6 @@ const std::map<std::string, Expected>& expected_outcomes()
         {"genomes/pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz", {1, ""}},
     };
     return table;
-}
-
-std::set<std::pair<std::pair<uint32_t, uint32_t>, int>> ranges_of(const GenomeRecord& rec)
-{
-    std::set<std::pair<std::pair<uint32_t, uint32_t>, int>> ranges;
-    for (const GeneAnnotation* a : features_of(rec))
-        ranges.insert({{a->gene_start, a->gene_stop}, a->strand});
-    return ranges;
 }
 
 } // namespace

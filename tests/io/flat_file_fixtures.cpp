@@ -35,6 +35,14 @@ std::vector<const GeneAnnotation*> features_of(const GenomeRecord& rec)
     return found;
 }
 
+std::set<std::pair<std::pair<uint32_t, uint32_t>, int>> ranges_of(const GenomeRecord& rec)
+{
+    std::set<std::pair<std::pair<uint32_t, uint32_t>, int>> ranges;
+    for (const GeneAnnotation* a : features_of(rec))
+        ranges.insert({{a->gene_start, a->gene_stop}, a->strand});
+    return ranges;
+}
+
 const GeneAnnotation* feature_at(const GenomeRecord& rec, uint32_t start, int type)
 {
     for (const GeneAnnotation& a : rec.annotations)

@@ -5,7 +5,9 @@
 // the readers made.
 
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/annotation.h"
@@ -18,6 +20,9 @@ int read_embl_text(GenomeRecord& rec, const std::string& text, FilePosition& pos
 // The annotations read from the file: all but the intergenic spaces that the
 // layout adds, in list order.
 std::vector<const GeneAnnotation*> features_of(const GenomeRecord& rec);
+
+// The range and strand of each annotation read from the file.
+std::set<std::pair<std::pair<uint32_t, uint32_t>, int>> ranges_of(const GenomeRecord& rec);
 
 // The annotation starting at the 0-based base, of the given type.
 const GeneAnnotation* feature_at(const GenomeRecord& rec, uint32_t start, int type);
