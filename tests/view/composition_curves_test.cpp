@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "plot_reference.h"
 #include "row_builder.h"
+#include "tests/view/plot_reference.h"
 #include "tests/support/random_bases.h"
 #include "view/plots/composition_curves.h"
 

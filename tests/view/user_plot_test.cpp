@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <random>
 
-#include "plot_reference.h"
 #include "row_builder.h"
+#include "tests/view/plot_reference.h"
 #include "tests/support/thrown.h"
 #include "view/plots/user_plot.h"
 
