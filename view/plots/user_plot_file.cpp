@@ -27,13 +27,6 @@ void thin(PlotPoints& points)
     points.swap(kept);
 }
 
-AnnotationList::const_iterator annotation_named(const Genome& row, const SeqIdChain& ids)
-{
-    const AnnotationList& list = row.m_record.annotations;
-    return std::find_if(list.begin(), list.end(),
-                        [&ids](const GeneAnnotation& a) { return a.match_seqid(ids.get()); });
-}
-
 class PlotReader {
 public:
     explicit PlotReader(GenomePage& page)
@@ -121,10 +114,10 @@ private:
     void place_on_annotation()
     {
         const GeneAnnotation* annotation = nullptr;
-        for (const Genome& row : page.m_genomes) {
+        for (Genome& row : page.m_genomes) {
             if (page.m_genomes.size() != 1 && row.m_selected == 0)
                 continue;
-            const auto found = annotation_named(row, ids);
+            const auto found = row.has_seqid(ids.get());
             if (found != row.m_record.annotations.end()) {
                 annotation = &*found;
                 break;
