@@ -293,3 +293,25 @@ TEST(Genome, CustomColourGoesToSelectedAnnotations)
     for (const GeneAnnotation& a : row.m_record.annotations)
         EXPECT_EQ(bool(a.color), a.selected == 1);
 }
+
+TEST(Genome, ImportKeepsOnlyTheHitsThatOutliveIt)
+{
+    LoneRow lone{RowBuilder(200).annotation(GENE, 10, 50)};
+    Genome& row = lone.row;
+    for (auto a = row.m_record.annotations.begin(); a != row.m_record.annotations.end(); ++a)
+        row.m_hits.push_back(a);
+    row.m_current_hit = std::prev(row.m_hits.end());
+    ASSERT_EQ((*row.m_current_hit)->type, INTERGENIC);
+
+    Genome source(ANNOTATION_SIZE_CENTRIC);
+    source.m_record.annotations.push_back(make_annotation(CDS, 30, 150));
+    EXPECT_EQ(row.import_annotation(source), 1);
+    ASSERT_EQ(row.m_hits.size(), 1u) << "the intergenic spaces went";
+    EXPECT_EQ(row.m_hits.front()->type, GENE);
+    EXPECT_TRUE(row.m_current_hit == row.m_hits.end());
+    EXPECT_EQ(row.m_length, 200u);
+    EXPECT_EQ(row.m_max_all_depth, 1u);
+    EXPECT_EQ(std::count_if(row.m_record.annotations.begin(), row.m_record.annotations.end(),
+                            [](const GeneAnnotation& a) { return a.type == CDS; }),
+              1);
+}
