@@ -16,10 +16,12 @@
 // colours.
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/primer_design.h"
 #include "engine/search_match.h"
 #include "io/file_type.h"
 #include "model/annotation.h"
@@ -136,6 +138,63 @@ public:
     // the last step of every change of the record's annotations.
     void refresh_depths();
 
+    // Oligo searches (view/search). Each runs the engine over the record,
+    // keeps the matches and the annotations they touch, centres the row on
+    // the first and returns the row's block of the report. A first call
+    // (ligation: every call) starts from no results; a later one adds its
+    // matches to those kept.
+    std::string search_pcr(const DNA3Seq& primer_1, const DNA3Seq& primer_2, const float& na,
+                           const float& strand, const float& tm, const unsigned& exact,
+                           const int& min_length, const int& max_length, const int& first_call);
+    std::string search_probe(const DNA3Seq& probe, const float& na, const float& strand,
+                             const float& tm, const int& first_call);
+    std::string search_ligation(const DNA3Seq& arm_1, const DNA3Seq& arm_2, const float& na,
+                                const float& strand, const float& tm, const unsigned& exact);
+
+    // Find (view/search): each replaces the row's results by the annotations
+    // found, centres the row on the first and returns the row's block.
+    std::string find_name(const std::string& name);
+    std::string find_gi(const int& gi);
+    std::string find_position(const unsigned& position);
+    std::string find_keywords(const std::list<std::string>& words);
+    std::string find_sequence(const std::list<DNA3Seq>& pieces);
+
+    // Centres the row on its next result, round and round, with the
+    // annotations there selected: the hit annotations when several were
+    // found and the row is zoomed out beyond its bases, else the matches.
+    void next_match();
+
+    // The first annotation whose identifiers match the chain, or the end.
+    AnnotationList::iterator has_seqid(const valnode* chain);
+
+    // The row's blocks of the search reports.
+    std::string find_report() const;
+    std::string pcr_report() const;
+    std::string probe_report() const;
+    std::string ligation_report() const;
+
+    // The organism and the record's identifier, "name(gb|X|)", as reports
+    // and status lines name the row.
+    std::string title() const;
+
+    // Primer design (view/search): the row's designed primers replaced by
+    // new ones, or removed.
+    void compute_primers(const PrimerDesignParams& params);
+    void clear_primers();
+    // One user annotation for each kept match; 1 when there was one.
+    int annotate_matches();
+
+    // Texts (view/text). The range of two positions is the shorter way
+    // round the circle between them.
+    std::string region_text(const unsigned& first, const unsigned& second) const;
+    // Translations of the selected annotations, and their bases.
+    std::string protein_text() const;
+    std::string dna_text() const;
+    // The first selected annotation, or the record when none is.
+    std::string info_text() const;
+    std::string region_info_text(const GeneAnnotation& annotation) const;
+    std::string plot_info_text(const GeneAnnotation& annotation) const;
+
     // The colour a slot from 0 to 12 names; null for any other slot.
     float* color_of(ColorSlot slot);
 
@@ -155,6 +214,10 @@ private:
     void take_initial_colors();
     // What every load does once the record is in: length, depths, hover.
     void take_record();
+    // Drops the hits on annotations of the type, which are about to go.
+    void forget_hits_of_type(int type);
+    // What every change of the annotations ends with.
+    void after_annotation_change();
 };
 
 #endif

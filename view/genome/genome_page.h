@@ -25,6 +25,7 @@
 #include "view/genome/draw_mode.h"
 #include "view/genome/export_format.h"
 #include "view/genome/genome.h"
+#include "view/text/annotation_edit.h"
 
 typedef std::list<Genome> GenomeList;
 
@@ -202,6 +203,50 @@ public:
     void set_tm_window(const unsigned& value);
     void set_salt(const int& value);
     void set_strand_concentration(const int& value);
+
+    // Oligo searches over every row, hidden ones too (view/search). Each
+    // checks its parameters, clears the selection, expands the degenerate
+    // oligos, searches every oligo (pair) on every row, selects the visible
+    // rows with hits, moves them to the bottom and returns the report.
+    // Refused parameters and oligos are thrown.
+    std::string search_pcr_primers(const std::string& primer_1, const std::string& primer_2,
+                                   const float& na, const float& strand, const float& tm,
+                                   const unsigned& exact, const int& min_length,
+                                   const int& max_length);
+    std::string search_probes(const std::string& probe, const float& na, const float& strand,
+                              const float& tm);
+    std::string search_ligation_primers(const std::string& arm_1, const std::string& arm_2,
+                                        const float& na, const float& strand, const float& tm,
+                                        const unsigned& exact);
+    // Find by a FindKey and the query text; the same way round.
+    std::string search_genomes(const int& key, const std::string& query);
+    // Every visible row on to its next result.
+    void next_match();
+
+    // Primer design on the selected rows, %G+C in per cent; 1, or thrown.
+    int pick_primers(const int& rule_mask, const unsigned& length, const int& run_limit,
+                     const float& na, const float& strand, const float& min_gc, const float& max_gc,
+                     const float& min_tm, const float& max_dimer_tm);
+    // Both false when there was nothing to act on.
+    bool clear_primers();
+    bool annotate_matches();
+    // The track layout of every row (a ScaleMode value).
+    void set_scale_mode(const int& mode);
+
+    // The protein and DNA texts of the selected rows; empty, with the
+    // status saying why, when none is selected (view/text).
+    std::string protein_text() const;
+    std::string dna_text() const;
+
+    // The annotation editor's working record from the selection, and back
+    // into its row (view/text).
+    AnnotationEdit selected_annotation() const;
+    void apply_annotation_edit(const AnnotationEdit& edit);
+
+    // Export of the selected rows, else the visible ones (view/export).
+    // False, and no format kept, for PTT when that would be more than one.
+    bool set_export_format(const int& format);
+    void export_genomes(const std::string& path) const;
 
 private:
     // Puts rows read by a load on top of the page's and sets the windows.
