@@ -2,6 +2,7 @@
 // leaks inside its feature indexing and when a binary value breaks off, in
 // code the program cannot reach. Its libraries have no frame pointers, so
 // the leaks are told apart by the toolkit's functions on slow unwinding.
+// OSMesa keeps part of every context it made until the process ends.
 
 extern "C" const char* __asan_default_options()
 {
@@ -11,5 +12,6 @@ extern "C" const char* __asan_default_options()
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:SplitStringAtSemicolon\n"
-           "leak:AsnBinReadVal\n";
+           "leak:AsnBinReadVal\n"
+           "leak:libOSMesa.so\n";
 }
