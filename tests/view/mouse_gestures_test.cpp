@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "drawn_page.h"
-#include "model/status_text.h"
 #include "row_builder.h"
+#include "status_titles.h"
 #include "view/draw/frame_result.h"
 #include "view/genome/drag_flags.h"
 #include "view/text/translation_report.h"
@@ -199,8 +198,7 @@ TEST_F(Gestures, MovesRedrawWhenTheBaseUnderTheCursorChanges)
 
 TEST_F(Gestures, ShiftClicksOnOneRowGiveItsTranslation)
 {
-    std::vector<std::string> titles;
-    set_status_title_sink([&titles](const std::string& title) { titles.push_back(title); });
+    StatusTitles titles;
     Genome& low = add(RowBuilder(1000), 50, 150);   // BASES, view 100 .. 200, ten pixels a base
     Genome& high = add(RowBuilder(1000), 50, 150);
     low.m_center = 150;
@@ -213,7 +211,7 @@ TEST_F(Gestures, ShiftClicksOnOneRowGiveItsTranslation)
     ASSERT_EQ(page.m_translation_bases.size(), 1u);
     EXPECT_EQ(page.m_translation_bases.back(), 100u);
     EXPECT_EQ(page.m_translation_rows.back(), low.serial());
-    EXPECT_EQ(titles.back(), "Added first base to translation buffer");
+    EXPECT_EQ(titles.last(), "Added first base to translation buffer");
     page.mouse_select_up(0, 75);
 
     page.mouse_moved(995, 75);   // base 199
@@ -222,9 +220,10 @@ TEST_F(Gestures, ShiftClicksOnOneRowGiveItsTranslation)
     EXPECT_NE(text, "");
     EXPECT_TRUE(page.m_translation_bases.empty());
     EXPECT_TRUE(page.m_translation_rows.empty());
-    EXPECT_EQ(titles.back(), "Translation buffer cleared");
+    EXPECT_EQ(titles.last(), "Translation buffer cleared");
 
     text.clear();
+    titles.clear();
     page.mouse_moved(0, 75);
     page.mouse_translate_down(0, 75, text);
     page.mouse_select_up(0, 75);
@@ -232,11 +231,9 @@ TEST_F(Gestures, ShiftClicksOnOneRowGiveItsTranslation)
     page.mouse_translate_down(0, 25, text);   // the other row
     EXPECT_EQ(text, "");
     EXPECT_EQ(high.m_selected, 1);
-    ASSERT_GE(titles.size(), 2u);
-    EXPECT_EQ(titles[titles.size() - 2], "Genomes didn't match, translation canceled");
-    EXPECT_EQ(titles.back(), "Translation buffer cleared");
+    EXPECT_TRUE(titles.shown("Genomes didn't match, translation canceled"));
+    EXPECT_EQ(titles.last(), "Translation buffer cleared");
     EXPECT_TRUE(page.m_translation_bases.empty());
-    set_status_title_sink(nullptr);
 }
 
 TEST_F(Gestures, DoubleClickGivesTheRowsInfoText)

@@ -8,6 +8,7 @@
 #include "view/draw/frame_context.h"
 #include "view/draw/frame_result.h"
 #include "view/genome/genome_page.h"
+#include "view/plots/plot_drawing.h"
 #include "view/genome/view_range.h"
 
 namespace {
@@ -55,7 +56,8 @@ int GenomePage::draw_frame(const int& exporting, const float& headroom)
         lo = hi;
         hi += 1;
     }
-    draw_page_plots();
+    if (m_conservation_plot != 0)
+        draw_conservation_plot(*this);
     if (exporting == 0 && m_draw_mode == BASES)
         draw_cursor();
     return gliding && exporting == 0 ? FRAME_MOVING : FRAME_DONE;

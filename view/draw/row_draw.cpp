@@ -1,4 +1,5 @@
 #include "view/genome/genome.h"
+#include "view/plots/plot_drawing.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void Genome::draw(const int& width, const int& height, const float& lo, const fl
         draw_bases(width, height, lo, hi);
         break;
     }
-    draw_plots(width, height, lo, hi);
+    draw_row_plots(*this, lo, hi);
     if (m_draw_mode != BASES && m_hover_annotation != m_record.annotations.end())
         draw_hover_inset(m_hover_annotation, lo, hi, advances);
     draw_name_label(lo, hi);

@@ -220,7 +220,6 @@ public:
     // first and then emits it, so a failure never leaves a primitive open.
     void draw(const int& width, const int& height, const float& lo, const float& hi, const unsigned& right,
               const float* advances, const int& exporting);
-    void draw_plots(const int& width, const int& height, const float& lo, const float& hi);
     // The annotation layer in all-track lanes (the BASES and ANNOTATIONS
     // modes) and in gene-track lanes (GENE_TRACK). With picking 1 each copy
     // of an annotation is drawn under its index in the whole list as the

@@ -263,8 +263,6 @@ public:
     void inertia_step(const float& velocity);
     void draw_cursor() const;
     void draw_splash(const float* advances) const;
-    // The conservation overlay across the rows.
-    void draw_page_plots();
     // The microsecond part of the time of day, for the inertia gate; tests
     // put in a clock of their own.
     std::function<int32_t()> m_usec_clock;
