@@ -1,0 +1,102 @@
+#include "app/dialogs/open_files.h"
+
+#include <string>
+#include <vector>
+
+#include "app/dialogs/file_dialogs.h"
+#include "app/dialogs/wait_cursor.h"
+#include "app/main/alert.h"
+#include "app/main/main_window_data.h"
+#include "io/file_type.h"
+#include "platform/entry_guard.h"
+#include "view/genome/genome_page.h"
+#include "view/plots/user_plot_file.h"
+
+namespace {
+
+const char* const NO_SEQUENCE_READ =
+    "Did not read any sequence data for this genome. Try downloading directly from the NCBI";
+
+// Loads one file; false when it threw (after the alert): the loading stops.
+bool open_file(GenomePage& page, const std::string& path)
+{
+    const char* failure = nullptr;
+    bool unknown_failure = false;
+    bool loaded = true;
+    {
+        WaitCursor wait;
+        try {
+            loaded = page.load_file(path, guess_file_type(path)) != 0;
+        } catch (const char* message) {
+            failure = message;
+        } catch (...) {
+            unknown_failure = true;
+        }
+    }
+    if (failure)
+        ShowAlert(failure);
+    else if (unknown_failure)
+        ShowAlert("Unhandled error opening file", report_error_explanation);
+    else if (!loaded)
+        ShowAlert(NO_SEQUENCE_READ);
+    return !failure && !unknown_failure;
+}
+
+// Reads one user plot file; its failure is shown and the next file read.
+void open_plot(GenomePage& page, const std::string& path)
+{
+    const char* failure = nullptr;
+    bool unknown_failure = false;
+    {
+        WaitCursor wait;
+        try {
+            load_genome_plot(page, path);
+        } catch (const char* message) {
+            failure = message;
+        } catch (...) {
+            unknown_failure = true;
+        }
+    }
+    if (failure)
+        ShowAlert(failure);
+    else if (unknown_failure)
+        ShowAlert("Unable to read genome plot");
+}
+
+} // namespace
+
+int OpenFiles(MainWindowData* record)
+{
+    if (!record)
+        return 0;
+    std::vector<std::string> paths;
+    GetFiles(paths);
+    for (const std::string& path : paths)
+        if (!open_file(record->page, path))
+            break;
+    return 1;
+}
+
+int OpenFilesGenomePlot(MainWindowData* record)
+{
+    if (!record)
+        return 0;
+    std::vector<std::string> paths;
+    GetFiles(paths);
+    for (const std::string& path : paths)
+        open_plot(record->page, path);
+    return 1;
+}
+
+int ImportAnnotations(MainWindowData* record)
+{
+    if (!record || record->page.visible_rows() == 0) {
+        ShowAlert("Please open a genome before importing additional annotations");
+        return 0;
+    }
+    std::vector<std::string> paths;
+    GetFiles(paths);
+    for (const std::string& path : paths)
+        record->page.import_annotation(path, -1);
+    return 1;
+}
