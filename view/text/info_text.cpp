@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "model/description_text.h"
-#include "view/text/base_range.h"
+#include "view/plots/base_counts.h"
 
 namespace {
 
@@ -72,22 +72,14 @@ std::string Genome::info_text() const
 
 std::string Genome::region_info_text(const GeneAnnotation& a) const
 {
-    const uint32_t n = a.gene_start <= a.gene_stop ? a.gene_stop - a.gene_start + 1
-                                                   : m_length - a.gene_start + a.gene_stop + 1;
-    unsigned count[BASE_N + 1] = {};
-    DNA3Seq::iterator base = m_record.seq.begin() + a.gene_start;
-    const DNA3Seq::iterator end = m_record.seq.end();
-    for (uint32_t i = 0; i < n; ++i, ++base) {
-        if (base == end)
-            base = m_record.seq.begin();
-        const unsigned code = base.base();
-        if (code <= BASE_N)
-            ++count[code];
-    }
+    const uint32_t size = a.gene_start <= a.gene_stop ? a.gene_stop - a.gene_start + 1
+                                                      : m_length - a.gene_start + a.gene_stop + 1;
+    // A gap counts in the size but in no class.
+    const BaseCounts counts = count_window(m_record.seq, a.gene_start, size);
+    const float n = float(size);
     std::ostringstream out;
-    write_composition(out, float(count[BASE_G] + count[BASE_C]) / float(n), float(count[BASE_A]) / float(n),
-                      float(count[BASE_T]) / float(n), float(count[BASE_G]) / float(n),
-                      float(count[BASE_C]) / float(n), float(count[BASE_N]) / float(n));
+    write_composition(out, float(counts.g + counts.c) / n, float(counts.a) / n, float(counts.t) / n,
+                      float(counts.g) / n, float(counts.c) / n, float(counts.n) / n);
     return out.str();
 }
 
