@@ -6,6 +6,7 @@
 
 #include "model/description_text.h"
 #include "view/plots/base_counts.h"
+#include "view/plots/user_plot.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ struct PlotFigures {
 
 // The values the line from (x1, y1) to (x2, y2) takes at the bases from
 // `from` to `to` (inclusive) that it covers, its second point excluded.
-void add_line(PlotFigures& figures, const std::pair<uint32_t, float>& p1,
-              const std::pair<uint32_t, float>& p2, uint64_t from, uint64_t to)
+void add_line(PlotFigures& figures, const PlotPoint& p1, const PlotPoint& p2, uint64_t from, uint64_t to)
 {
     const float k = 1.0f / float(p2.first - p1.first);
     const uint64_t first = std::max<uint64_t>(from, p1.first);
