@@ -14,48 +14,50 @@ float share(int32_t moved, int32_t size)
     return size > 0 ? float(moved) / float(size) : 0.0f;
 }
 
-// The drags, each moving what it moves by the pointer's movement since its
+// A step of a drag: move by the pointer's movement since the drag's
 // anchor, which then follows the pointer. 0 when the pointer did not move.
+template <class Move>
+int drag_step(int32_t& anchor_x, int32_t& anchor_y, int32_t x, int32_t y, Move move)
+{
+    if (x == anchor_x && y == anchor_y)
+        return 0;
+    move(x - anchor_x, y - anchor_y);
+    anchor_x = x;
+    anchor_y = y;
+    return 1;
+}
+
 int select_drag(GenomePage& page, int32_t x, int32_t y)
 {
-    if (x == page.m_select_x && y == page.m_select_y)
-        return 0;
-    // A move up or down alone keeps the speed.
-    if (x != page.m_select_x) {
-        page.m_drag_velocity = 2 * share(x - page.m_select_x, page.m_view_width);
+    return drag_step(page.m_select_x, page.m_select_y, x, y, [&page](int32_t dx, int32_t) {
+        // A move up or down alone keeps the speed.
+        if (dx == 0)
+            return;
+        page.m_drag_velocity = 2 * share(dx, page.m_view_width);
         for (Genome& row : page.m_genomes)
             if (row.m_selected != 0)
                 row.shift(page.m_drag_velocity, 1);
-    }
-    page.m_select_x = x;
-    page.m_select_y = y;
-    return 1;
+    });
 }
 
 int pan_drag(GenomePage& page, int32_t x, int32_t y)
 {
-    if (x == page.m_pan_x && y == page.m_pan_y)
-        return 0;
-    page.scroll_rows(-2 * share(y - page.m_pan_y, page.m_view_height));
-    const float sideways = share(x - page.m_pan_x, page.m_view_width);
-    for (Genome& row : page.m_genomes)
-        row.shift(sideways, 1);
-    page.m_pan_x = x;
-    page.m_pan_y = y;
-    return 1;
+    return drag_step(page.m_pan_x, page.m_pan_y, x, y, [&page](int32_t dx, int32_t dy) {
+        page.scroll_rows(-2 * share(dy, page.m_view_height));
+        const float sideways = share(dx, page.m_view_width);
+        for (Genome& row : page.m_genomes)
+            row.shift(sideways, 1);
+    });
 }
 
 int zoom_drag(GenomePage& page, int32_t x, int32_t y)
 {
-    if (x == page.m_zoom_x && y == page.m_zoom_y)
-        return 0;
-    // At least one base for any sideways movement.
-    const float f = share(x - page.m_zoom_x, page.m_view_width);
-    const double z = double(page.m_zoom) + double(f) * double(page.m_zoom);
-    page.set_zoom(int(f > 0 ? std::ceil(z) : std::floor(z)));
-    page.m_zoom_x = x;
-    page.m_zoom_y = y;
-    return 1;
+    return drag_step(page.m_zoom_x, page.m_zoom_y, x, y, [&page](int32_t dx, int32_t) {
+        // At least one base for any sideways movement.
+        const float f = share(dx, page.m_view_width);
+        const double z = double(page.m_zoom) + double(f) * double(page.m_zoom);
+        page.set_zoom(int(f > 0 ? std::ceil(z) : std::floor(z)));
+    });
 }
 
 }
