@@ -116,16 +116,16 @@ TEST(Find, EveryKeyFindsItsAnnotations)
         {FIND_KEYWORDS, "Replication initiator", {100}},
         {FIND_KEYWORDS, "enzyme", {300}},
         {FIND_KEYWORDS, "enzyme replication", {}},
-        {FIND_SEQUENCE, "GATTACA", {}},   // at 500, inside an intergenic space only
+        {FIND_SEQUENCE, "GATTACA", {400}},   // at 500, in the space between 399 and 600
         {FIND_SEQUENCE, "", {}},
     };
     for (const auto& c : cases) {
         FindPage find;
         const std::string report = find.page.search_genomes(c.key, c.query);
-        if (c.key != FIND_SEQUENCE)
-            EXPECT_EQ(find.hit_starts(), c.starts) << c.key << " " << c.query;
-        if (c.starts.empty() && c.key != FIND_SEQUENCE)
+        EXPECT_EQ(find.hit_starts(), c.starts) << c.key << " " << c.query;
+        if (c.starts.empty()) {
             EXPECT_EQ(report, "Escherichia coli(gb|U00096.3|)\n** No matches found **\n" + RULE);
+        }
         EXPECT_EQ(find.row->m_selected, find.row->m_hits.empty() ? 0 : 1) << c.key << " " << c.query;
     }
 }

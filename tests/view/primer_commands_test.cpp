@@ -79,8 +79,9 @@ TEST(PickPrimers, FiguresAreCheckedInOrderWithTheirBoundsAccepted)
         c.change(design);
         EXPECT_EQ(thrown_message([&] { design.run(page); }), c.message)
             << design.length << " " << design.na << " " << design.strand << " " << design.min_gc;
-        if (*c.message)
+        if (*c.message) {
             EXPECT_EQ(count_of(row, PCR_PRIMER), 0u);
+        }
     }
 }
 

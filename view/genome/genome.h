@@ -61,6 +61,10 @@ public:
     std::vector<std::pair<uint32_t, float>> m_user_plot_points;
     float m_user_plot_min = 0;
     float m_user_plot_max = 0;
+    // No position of m_user_plot_points is below the one before it, so the
+    // view's first point can be found by bisection; whoever writes the
+    // points keeps it true.
+    bool m_user_plot_ascending = true;
     AnnotationRefList m_hits;
     AnnotationRefList::iterator m_current_hit;     // none: m_hits.end()
     MatchList m_matches;

@@ -131,6 +131,11 @@ public:
     // rows, or into the one visible row when only one is; returns 1. A type
     // below 0 is found from the file.
     int import_annotation(const std::string& path, const int& type);
+    // Loads every file of m_pending_files, in order, each of the type its
+    // content shows, and empties the list. A file that fails does not stop
+    // the others; afterwards the failure is "Error opening one or more
+    // files!".
+    void open_pending_files();
 
     // Gives a row about to join the page the page's draw mode, half-width,
     // background and text scale.

@@ -60,16 +60,9 @@ int GenomePage::pick_primers(const int& rule_mask, const unsigned& length, const
 
 bool GenomePage::clear_primers()
 {
-    bool cleared = false;
-    for (Genome& row : m_genomes) {
-        if (row.m_selected == 0)
-            continue;
-        row.clear_primers();
-        cleared = true;
-    }
-    if (!cleared)
-        status_text << "Please select at least one genome to clear primers for" << status_flush;
-    return cleared;
+    return for_selected([](Genome& row) { row.clear_primers(); },
+                        "Please select at least one genome to clear primers for")
+           != 0;
 }
 
 bool GenomePage::annotate_matches()

@@ -4,8 +4,8 @@
 
 #include "engine/primer_report.h"
 #include "model/status_text.h"
-#include "view/search/page_search.h"
 #include "view/search/oligo_text.h"
+#include "view/search/page_search.h"
 #include "view/search/search_limits.h"
 
 namespace {
