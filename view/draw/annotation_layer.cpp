@@ -30,6 +30,17 @@ struct LayerGeometry {
     int32_t width = 0;   // W, bases across the row's view
 };
 
+// Whether the annotation meets the view: the plain comparison for the
+// common case of neither running through the origin, the circle's
+// otherwise.
+bool meets_view(const GeneAnnotation& a, const ViewRange& view, uint32_t length)
+{
+    if (a.gene_start <= a.gene_stop && a.gene_stop < length && view.start <= view.end)
+        return a.gene_start <= view.end && a.gene_stop >= view.start;
+    return circular_overlap(int32_t(a.gene_start), int32_t(a.gene_stop), int32_t(view.start), int32_t(view.end),
+                            int32_t(length));
+}
+
 // Everything the layer draws, computed before anything is emitted (the
 // length of a malformed annotation throws, and so may the memory).
 LayerGeometry layout(const Genome& row, float lo, float hi, bool gene_track, bool picking, const float* advances)
@@ -53,8 +64,7 @@ LayerGeometry layout(const Genome& row, float lo, float hi, bool gene_track, boo
             continue;
         if (a.selected != 0)
             g.last_selected = &a;
-        if (!circular_overlap(int32_t(a.gene_start), int32_t(a.gene_stop), int32_t(view.start),
-                              int32_t(view.end), int32_t(length)))
+        if (!meets_view(a, view, row.m_length))
             continue;
         const float y0 = g.y10 + lane * float(gene_track ? a.gene_depth : a.all_depth);
         int64_t xs = int64_t(a.gene_start) - s;
