@@ -69,7 +69,8 @@ std::vector<std::string> texts(const std::list<DNA3Seq>& pieces)
 TEST(FindQueries, ParsersReadTheQueryText)
 {
     EXPECT_EQ(parse_name_query(" Dna A\t"), "dnaa");
-    EXPECT_EQ(split_keywords("  Replication\tINITIATOR  x "), (std::list<std::string>{"replication", "initiator", "x"}));
+    EXPECT_EQ(split_keywords("  Replication\tINITIATOR  x "),
+              (std::list<std::string>{"replication", "initiator", "x"}));
     EXPECT_TRUE(split_keywords(" \n").empty());
 
     const struct {

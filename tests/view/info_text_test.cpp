@@ -47,6 +47,16 @@ TEST(InfoText, FirstSelectedAnnotationWithItsComposition)
               "%GC = 40\n%A = 20\n%T = 20\n%G = 20\n%C = 20\n%other = 20\n");
 }
 
+TEST(InfoText, GapCountsInTheSpanButInNoClass)
+{
+    GenomePage page;
+    Genome& row = RowBuilder("ACGT-NACGT").add_to(page);
+    GeneAnnotation span;
+    span.gene_start = 0;
+    span.gene_stop = 9;
+    EXPECT_EQ(row.region_info_text(span), "%GC = 40\n%A = 20\n%T = 20\n%G = 20\n%C = 20\n%other = 10\n");
+}
+
 TEST(InfoText, CompositionOfASpanThroughTheOrigin)
 {
     GenomePage page;

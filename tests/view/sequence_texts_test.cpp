@@ -45,10 +45,12 @@ TEST(RegionText, BothStrandsOfTheShorterWayRound)
     EXPECT_EQ(row.region_text(5, 990), text);
     // Half the circle either way: the click order stands.
     EXPECT_EQ(row.region_text(500, 0).substr(0, 28), "> 501 bases (+)[500..0] %G+C");
-    EXPECT_EQ(row.region_text(3, 3), "> 1 bases (+)[3..3] %G+C = " + std::string(bases[3] == 'G' || bases[3] == 'C' ? "100" : "0")
-                                         + "\n" + bases.substr(3, 1) + "\n> 1 bases (-)[3..3] %G+C = "
-                                         + (bases[3] == 'G' || bases[3] == 'C' ? "100" : "0") + "\n"
-                                         + reverse_complement(bases.substr(3, 1)) + "\n");
+    // One base on each strand.
+    const std::string base = bases.substr(3, 1);
+    const std::string gc = base == "G" || base == "C" ? "100" : "0";
+    EXPECT_EQ(row.region_text(3, 3), "> 1 bases (+)[3..3] %G+C = " + gc + "\n" + base + "\n"
+                                         + "> 1 bases (-)[3..3] %G+C = " + gc + "\n" + reverse_complement(base)
+                                         + "\n");
 }
 
 TEST(TranslationReport, InTheFrameOfEachCodingAnnotation)
@@ -58,7 +60,8 @@ TEST(TranslationReport, InTheFrameOfEachCodingAnnotation)
     Genome& row = RowBuilder(bases.c_str()).annotation(CDS, 100, 399).add_to(page);
     GeneAnnotation& cds = only(row, CDS);
     cds.ids = SeqIdChain::parse("gi|77");
-    EXPECT_EQ(translation_report(row, 103, 110), "> gi|77 dna [103..110] -> aa[1..3]\n" + protein("AAACCCGG", 0, 1) + "\n");
+    EXPECT_EQ(translation_report(row, 103, 110),
+              "> gi|77 dna [103..110] -> aa[1..3]\n" + protein("AAACCCGG", 0, 1) + "\n");
     EXPECT_EQ(protein("AAACCCGG", 0, 1), "KP");
 
     cds.strand = 1;

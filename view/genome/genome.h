@@ -212,6 +212,45 @@ public:
     int set_color_rgba(const float& red, const float& green, const float& blue, const float& alpha,
                        const ColorSlot& slot);
 
+    // Drawing and picking, in the current OpenGL context (view/draw/ and
+    // view/input/). The row is drawn into the band lo .. hi of the page's
+    // world (x in bases from the left edge of the window, y in rows), one
+    // layer after another: selection frame, annotations or base letters,
+    // plots, hover inset, name label. Every layer computes its geometry
+    // first and then emits it, so a failure never leaves a primitive open.
+    void draw(const int& width, const int& height, const float& lo, const float& hi, const unsigned& right,
+              const float* advances, const int& exporting);
+    // The annotation layer in all-track lanes (the BASES and ANNOTATIONS
+    // modes) and in gene-track lanes (GENE_TRACK). With picking 1 each copy
+    // of an annotation is drawn under its index in the whole list as the
+    // selection name, with no colour, label or strip.
+    void draw_annotations(const int& width, const int& height, const float& lo, const float& hi,
+                          const float* advances, const int& picking, const int& strip, const unsigned& right);
+    void draw_gene_track(const int& width, const int& height, const float& lo, const float& hi,
+                         const float* advances, const int& picking, const int& strip, const unsigned& right);
+    void apply_annotation_color(const GeneAnnotation& annotation) const;
+    void apply_shadow_color(const GeneAnnotation& annotation) const;
+    void apply_label_color(const GeneAnnotation& annotation, const float& opacity) const;
+    // Translucent drawing of the annotation layer: the alphas of the row's
+    // colours (not TEXT and USER) and of the annotations' own colours.
+    void blend_on(const float& alpha);
+    void blend_off();
+    void draw_bases(const int& width, const int& height, const float& lo, const float& hi) const;
+    void draw_selection_label(const float& lo, const float& hi, const GeneAnnotation& annotation) const;
+    void draw_name_label(const float& lo, const float& hi) const;
+    void draw_selection_frame(const float& lo, const float& hi) const;
+    void draw_translation_range(const unsigned& first, const float& lo, const unsigned& cursor,
+                                const float& hi) const;
+    void draw_hover_inset(AnnotationList::const_iterator annotation, const float& lo, const float& hi,
+                          const float* advances) const;
+    // Selection-mode passes over the annotation layer for the pixel that
+    // the caller's pick matrix names: the annotation under it has its
+    // selection toggled, or becomes the hovered one; 1 when there was one.
+    int pick_annotation(const int& width, const int& height, const float& lo, const float& hi,
+                        const float* advances);
+    int hover_annotation(const int& width, const int& height, const float& lo, const float& hi,
+                         const float* advances);
+
 private:
     const uint64_t m_serial;
 

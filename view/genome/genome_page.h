@@ -253,6 +253,53 @@ public:
     bool set_export_format(const int& format);
     void export_genomes(const std::string& path) const;
 
+    // Drawing, in the window's OpenGL context, which the caller makes
+    // current (view/draw/). init_gl once for each new context, before the
+    // glyph font is built; resize whenever the drawable's size changes.
+    int init_gl();
+    int resize(const int& width, const int& height);
+    // Draws one frame: a FrameResult (view/draw/frame_result.h). An export
+    // (exporting 1) never moves the rows and always draws; headroom widens
+    // the vertical window above the top row by that share of its height.
+    int draw_frame(const int& exporting, const float& headroom = 0);
+    // Loads the viewport, the projection (0 .. 2 × m_zoom across, m_bottom ..
+    // m_top up, plus the headroom) and the clear colour from the page.
+    void load_view(const float& headroom = 0) const;
+    void inertia_step(const float& velocity);
+    void draw_cursor() const;
+    void draw_splash(const float* advances) const;
+    // The microsecond part of the time of day, for the inertia gate; tests
+    // put in a clock of their own.
+    std::function<int32_t()> m_usec_clock;
+
+    // Picking and the mouse (view/input/). Points are window pixels; the
+    // pick operations take y upward, the gestures y downward as the mouse
+    // gives it. A gesture's result is 1 when the window must be redrawn.
+    // The row under the point and whether an annotation was toggled: 0 no
+    // row, 1 a row (handed out), 2 a row whose annotation was toggled.
+    int pick_row(const int& x, const int& y, GenomeList::iterator& row);
+    int hover_row(const int& x, const int& y);
+    int mouse_select_down(const int& x, const int& y);
+    int mouse_toggle_down(const int& x, const int& y);
+    int mouse_select_up(const int& x, const int& y);
+    int mouse_pan_down(const int& x, const int& y);
+    int mouse_pan_up(const int& x, const int& y);
+    int mouse_zoom_down(const int& x, const int& y);
+    int mouse_zoom_up(const int& x, const int& y);
+    int mouse_wheel(const int& x, const int& y, const int& delta);
+    int mouse_moved(const int& x, const int& y);
+    // A shift-click: the first keeps the base under the cursor and its row
+    // in the translation buffer; the second, on the same row, gives the
+    // region and translation texts from there to the base under the cursor.
+    // The buffer is empty after the second either way.
+    int mouse_translate_down(const int& x, const int& y, std::string& text);
+    // A double click: the row under the point selected, its info text.
+    int mouse_info_down(const int& x, const int& y, std::string& text);
+    // The base under the last pointer position, 0 off the rows; whether a
+    // move of the pointer to x changes it.
+    unsigned base_at_cursor() const;
+    int cursor_base_changed(const int& x) const;
+
 private:
     // Puts rows read by a load on top of the page's and sets the windows.
     void adopt_rows(GenomeList& rows, bool first_load, uint32_t longest_half);

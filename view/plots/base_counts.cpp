@@ -7,6 +7,7 @@ void BaseCounts::add(unsigned code)
     case BASE_C: ++c; break;
     case BASE_G: ++g; break;
     case BASE_T: ++t; break;
+    case BASE_N: ++n; break;
     default: break;
     }
     ++total;
@@ -19,6 +20,7 @@ void BaseCounts::remove(unsigned code)
     case BASE_C: --c; break;
     case BASE_G: --g; break;
     case BASE_T: --t; break;
+    case BASE_N: --n; break;
     default: break;
     }
     --total;

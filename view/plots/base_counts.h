@@ -11,6 +11,7 @@
 
 struct BaseCounts {
     uint32_t a = 0, c = 0, g = 0, t = 0;
+    uint32_t n = 0;       // N, any other letter
     uint32_t total = 0;   // every base of the window, N and gaps included
 
     void add(unsigned code);

@@ -53,12 +53,15 @@ void check_probe(const DNA3Seq& probe)
         throw "The probe length is greater than the maximum allowed probe length";
 }
 
+// A row's block for one oligo pair; first is set for the search's first
+// pair.
+typedef std::function<std::string(Genome& row, const DNA3Seq&, const DNA3Seq&, int first)> PairSearch;
+
 // Every pair of an oligo of the first list and one of the second, the
 // first list's oligo changing slowest; each pair is checked just before it
 // is searched, and introduced by its primer-pair block.
 std::string search_pairs(GenomeList& rows, const std::string& text_1, const std::string& text_2,
-                         float na, float strand,
-                         const std::function<std::string(Genome&, const DNA3Seq&, const DNA3Seq&, int)>& search)
+                         float na, float strand, const PairSearch& search)
 {
     const std::vector<DNA3Seq> list_1 = oligo_list(text_1);
     const std::vector<DNA3Seq> list_2 = oligo_list(text_2);

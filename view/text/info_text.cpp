@@ -5,7 +5,8 @@
 #include <sstream>
 
 #include "model/description_text.h"
-#include "view/text/base_range.h"
+#include "view/plots/base_counts.h"
+#include "view/plots/user_plot.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ struct PlotFigures {
 
 // The values the line from (x1, y1) to (x2, y2) takes at the bases from
 // `from` to `to` (inclusive) that it covers, its second point excluded.
-void add_line(PlotFigures& figures, const std::pair<uint32_t, float>& p1,
-              const std::pair<uint32_t, float>& p2, uint64_t from, uint64_t to)
+void add_line(PlotFigures& figures, const PlotPoint& p1, const PlotPoint& p2, uint64_t from, uint64_t to)
 {
     const float k = 1.0f / float(p2.first - p1.first);
     const uint64_t first = std::max<uint64_t>(from, p1.first);
@@ -72,22 +72,14 @@ std::string Genome::info_text() const
 
 std::string Genome::region_info_text(const GeneAnnotation& a) const
 {
-    const uint32_t n = a.gene_start <= a.gene_stop ? a.gene_stop - a.gene_start + 1
-                                                   : m_length - a.gene_start + a.gene_stop + 1;
-    unsigned count[BASE_N + 1] = {};
-    DNA3Seq::iterator base = m_record.seq.begin() + a.gene_start;
-    const DNA3Seq::iterator end = m_record.seq.end();
-    for (uint32_t i = 0; i < n; ++i, ++base) {
-        if (base == end)
-            base = m_record.seq.begin();
-        const unsigned code = base.base();
-        if (code <= BASE_N)
-            ++count[code];
-    }
+    const uint32_t size = a.gene_start <= a.gene_stop ? a.gene_stop - a.gene_start + 1
+                                                      : m_length - a.gene_start + a.gene_stop + 1;
+    // A gap counts in the size but in no class.
+    const BaseCounts counts = count_window(m_record.seq, a.gene_start, size);
+    const float n = float(size);
     std::ostringstream out;
-    write_composition(out, float(count[BASE_G] + count[BASE_C]) / float(n), float(count[BASE_A]) / float(n),
-                      float(count[BASE_T]) / float(n), float(count[BASE_G]) / float(n),
-                      float(count[BASE_C]) / float(n), float(count[BASE_N]) / float(n));
+    write_composition(out, float(counts.g + counts.c) / n, float(counts.a) / n, float(counts.t) / n,
+                      float(counts.g) / n, float(counts.c) / n, float(counts.n) / n);
     return out.str();
 }
 
