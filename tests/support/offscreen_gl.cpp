@@ -2,34 +2,19 @@
 
 #include <GL/osmesa.h>
 
-#include <cstdlib>
 #include <ostream>
+
+#include "tests/support/test_renderer.h"
 
 std::ostream& operator<<(std::ostream& out, const Rgba& c)
 {
     return out << "rgba(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
 }
 
-namespace {
-
-// llvmpipe compiles its shaders with LLVM, which registers their unwind
-// tables under the unwinder's lock and allocates meanwhile; the sanitizer
-// builds unwind every allocation slowly (sanitizer_defaults.cpp), through
-// that same lock, and hang. There softpipe draws, without compiling.
-void choose_renderer()
-{
-#ifdef __SANITIZE_ADDRESS__
-    setenv("GALLIUM_DRIVER", "softpipe", 0);
-    setenv("DRAW_USE_LLVM", "0", 0);
-#endif
-}
-
-}
-
 OffscreenGL::OffscreenGL(int width, int height)
     : w(width), h(height), buffer(size_t(width) * height * 4)
 {
-    choose_renderer();
+    choose_test_renderer();
     OSMesaContext made = OSMesaCreateContextExt(OSMESA_RGBA, 16, 0, 0, nullptr);
     if (!made)
         throw "OffscreenGL: OSMesaCreateContextExt failed";

@@ -110,14 +110,35 @@ bool has_label(const GeneAnnotation& annotation, const LabelBody& body, const fl
     return body.present && label_opacity >= 0.1f && text_width(advances, label_text(annotation)) > 0;
 }
 
-void emit_triangles(const ShapePolygon* polygons, size_t count)
+void append_triangles(const std::vector<ShapePolygon>& polygons, std::vector<float>& xy)
 {
-    for (const ShapePolygon* polygon = polygons; polygon != polygons + count; ++polygon)
-        for (int i = 1; i + 1 < polygon->count; ++i) {
-            glVertex2f(polygon->x[0], polygon->y[0]);
-            glVertex2f(polygon->x[i], polygon->y[i]);
-            glVertex2f(polygon->x[i + 1], polygon->y[i + 1]);
-        }
+    for (const ShapePolygon& polygon : polygons)
+        for (int i = 1; i + 1 < polygon.count; ++i)
+            xy.insert(xy.end(), {polygon.x[0], polygon.y[0], polygon.x[i], polygon.y[i], polygon.x[i + 1],
+                                 polygon.y[i + 1]});
+}
+
+TriangleArrays::TriangleArrays(const float* xy, const float* rgba) : colored(rgba != nullptr)
+{
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_FLOAT, 0, xy);
+    if (colored) {
+        glEnableClientState(GL_COLOR_ARRAY);
+        glColorPointer(4, GL_FLOAT, 0, rgba);
+    }
+}
+
+TriangleArrays::~TriangleArrays()
+{
+    if (colored)
+        glDisableClientState(GL_COLOR_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
+}
+
+void TriangleArrays::draw(size_t first, size_t count) const
+{
+    if (count > 0)
+        glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
 }
 
 void emit_label(const Genome& row, const GeneAnnotation& annotation, const LabelBody& body,
