@@ -31,8 +31,10 @@ TEST_F(DialogCommands, ButtonsReachTheirWindowsOperation)
     page().m_genomes.front().m_selected = 0;
     gAnnotateWindow->control(ControlID{four_char_code("ANOT"), 1}).set_text("10..50");
     ASSERT_TRUE(gui->press_button(*gPrimerWindow, "prok"));
+    gui->send_command("edan");
     ASSERT_TRUE(gui->press_button(*gAnnotateWindow, "anap"));
     EXPECT_EQ(alerts(), (std::vector<std::string>{"Please select at least one genome",
+                                                  "Please select a genome before editing annotations",
                                                   "Invalid genome for annotation"}));
 
     gui->dialogs.clear();
