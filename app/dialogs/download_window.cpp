@@ -5,7 +5,7 @@
 #include <list>
 
 #include "app/dialogs/file_dialogs.h"
-#include "app/dialogs/wait_cursor.h"
+#include "app/dialogs/watched_work.h"
 #include "app/main/alert.h"
 #include "app/main/dialog_windows.h"
 #include "model/status_text.h"
@@ -37,24 +37,11 @@ std::vector<DownloadResult> selected_results(const ListView& list)
 void download(GenomePage& page, const DownloadResult& result, bool save, const std::string& path)
 {
     status_text << "Downloading GI " << static_cast<unsigned long>(uint32_t(result.gi)) << " ..." << status_flush;
-    const char* failure = nullptr;
-    bool unknown_failure = false;
     bool loaded = true;
-    {
-        WaitCursor wait;
-        try {
-            loaded = (save ? page.download_and_save_record(result.gi, path) : page.download_record(result.gi)) != 0;
-        } catch (const char* message) {
-            failure = message;
-        } catch (...) {
-            unknown_failure = true;
-        }
-    }
-    if (failure)
-        ShowAlert(failure);
-    else if (unknown_failure)
-        ShowAlert(unhandled_error_message, report_error_explanation);
-    else if (!loaded)
+    const bool returned = RunWatched(
+        [&] { loaded = (save ? page.download_and_save_record(result.gi, path) : page.download_record(result.gi)) != 0; },
+        unhandled_error_message, report_error_explanation);
+    if (returned && !loaded)
         ShowAlert("Did not read any sequence data for this genome. Try downloading directly from the NCBI");
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/dialogs/file_dialogs.h"
-#include "app/dialogs/wait_cursor.h"
+#include "app/dialogs/watched_work.h"
 #include "app/main/alert.h"
 #include "app/main/dialog_windows.h"
 #include "app/main/main_window_data.h"
@@ -48,28 +48,6 @@ std::list<int> ticked_types()
     return types;
 }
 
-// Writes the file; false after an alert.
-bool export_to(const GenomePage& page, const std::string& path)
-{
-    const char* failure = nullptr;
-    bool unknown_failure = false;
-    {
-        WaitCursor wait;
-        try {
-            page.export_genomes(path);
-        } catch (const char* message) {
-            failure = message;
-        } catch (...) {
-            unknown_failure = true;
-        }
-    }
-    if (failure)
-        ShowAlert(failure);
-    else if (unknown_failure)
-        ShowAlert("An export error has occured");
-    return !failure && !unknown_failure;
-}
-
 } // namespace
 
 int ExportAnnotations(MainWindowData* record)
@@ -92,7 +70,7 @@ int ExportAnnotations(MainWindowData* record)
     std::string path;
     if (!GetSaveFileName(path))
         return 1;
-    return export_to(page, path) ? 1 : 0;
+    return RunWatched([&] { page.export_genomes(path); }, "An export error has occured") ? 1 : 0;
 }
 
 void UpdateExportDialog()

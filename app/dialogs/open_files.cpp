@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/dialogs/file_dialogs.h"
-#include "app/dialogs/wait_cursor.h"
+#include "app/dialogs/watched_work.h"
 #include "app/main/alert.h"
 #include "app/main/main_window_data.h"
 #include "io/file_type.h"
@@ -20,47 +20,12 @@ const char* const NO_SEQUENCE_READ =
 // Loads one file; false when it threw (after the alert): the loading stops.
 bool open_file(GenomePage& page, const std::string& path)
 {
-    const char* failure = nullptr;
-    bool unknown_failure = false;
     bool loaded = true;
-    {
-        WaitCursor wait;
-        try {
-            loaded = page.load_file(path, guess_file_type(path)) != 0;
-        } catch (const char* message) {
-            failure = message;
-        } catch (...) {
-            unknown_failure = true;
-        }
-    }
-    if (failure)
-        ShowAlert(failure);
-    else if (unknown_failure)
-        ShowAlert("Unhandled error opening file", report_error_explanation);
-    else if (!loaded)
+    const bool returned = RunWatched([&] { loaded = page.load_file(path, guess_file_type(path)) != 0; },
+                                     "Unhandled error opening file", report_error_explanation);
+    if (returned && !loaded)
         ShowAlert(NO_SEQUENCE_READ);
-    return !failure && !unknown_failure;
-}
-
-// Reads one user plot file; its failure is shown and the next file read.
-void open_plot(GenomePage& page, const std::string& path)
-{
-    const char* failure = nullptr;
-    bool unknown_failure = false;
-    {
-        WaitCursor wait;
-        try {
-            load_genome_plot(page, path);
-        } catch (const char* message) {
-            failure = message;
-        } catch (...) {
-            unknown_failure = true;
-        }
-    }
-    if (failure)
-        ShowAlert(failure);
-    else if (unknown_failure)
-        ShowAlert("Unable to read genome plot");
+    return returned;
 }
 
 } // namespace
@@ -83,8 +48,9 @@ int OpenFilesGenomePlot(MainWindowData* record)
         return 0;
     std::vector<std::string> paths;
     GetFiles(paths);
+    // A file that fails is shown, and the next one is still read.
     for (const std::string& path : paths)
-        open_plot(record->page, path);
+        RunWatched([&] { load_genome_plot(record->page, path); }, "Unable to read genome plot");
     return 1;
 }
 

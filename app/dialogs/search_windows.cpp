@@ -25,9 +25,6 @@ const uint32_t PRMR = four_char_code("PRMR");
 const ControlID kFindKey{FIND, 1};
 const ControlID kFindString{FIND, 2};
 
-const ControlID kHybStrand{HYBD, 1};
-const ControlID kHybSalt{HYBD, 2};
-const ControlID kHybTm{HYBD, 3};
 const ControlID kHybPrimer1{HYBD, 4};
 const ControlID kHybPrimer2{HYBD, 5};
 const ControlID kHybExact3{HYBD, 6};
@@ -35,9 +32,6 @@ const ControlID kHybProbe{HYBD, 7};
 const ControlID kHybMaxAmplicon{HYBD, 10};
 const ControlID kHybMinAmplicon{HYBD, 11};
 
-const ControlID kLigaroStrand{LIGA, 1};
-const ControlID kLigaroSalt{LIGA, 2};
-const ControlID kLigaroTm{LIGA, 3};
 const ControlID kLigaroPrimer1{LIGA, 4};
 const ControlID kLigaroPrimer2{LIGA, 5};
 const ControlID kLigaroExact{LIGA, 6};
@@ -56,16 +50,37 @@ const ControlID kPrimerMinGC{PRMR, 11};
 const ControlID kPrimerMaxGC{PRMR, 12};
 const ControlID kPrimerNo3T{PRMR, 13};
 
-// Runs a search behind the watch cursor: its report, or the message it
-// threw in the report's place.
-std::string report_of(const std::function<std::string()>& search)
+// The conditions of an oligo search, the first three fields of the
+// Hybridize and Ligaro windows, read in this order.
+struct Conditions {
+    float strand;   // mol/l
+    float salt;     // mol/l
+    float tm;       // threshold, degrees C
+};
+
+Conditions read_conditions(const Window* window, uint32_t signature)
 {
-    WaitCursor wait;
-    try {
-        return search();
-    } catch (const char* message) {
-        return message;
+    return Conditions{EditTextConrolToFloat(window, ControlID{signature, 1}),
+                      EditTextConrolToFloat(window, ControlID{signature, 2}),
+                      EditTextConrolToFloat(window, ControlID{signature, 3})};
+}
+
+// Runs a search behind the watch cursor and shows its report in the
+// window's view, or the message it threw in the report's place. Gives 1:
+// the main window shows what the search reached.
+int show_report(const Window* window, ControlID view, const std::function<std::string()>& search)
+{
+    std::string report;
+    {
+        WaitCursor wait;
+        try {
+            report = search();
+        } catch (const char* message) {
+            report = message;
+        }
     }
+    SetReportText(window->text_view(view), report);
+    return 1;
 }
 
 // A count of bases that may be 0 or more: anything below 0, and anything
@@ -92,9 +107,7 @@ int FindSeq(GenomePage* page)
     if (!field)
         throw "main:FindSeq: Unable to get search string control";
     const std::string query = field.text();
-    const std::string report = report_of([&] { return page->search_genomes(item - 1, query); });
-    SetReportText(window->text_view(kFindText), report);
-    return 1;
+    return show_report(window, kFindText, [&] { return page->search_genomes(item - 1, query); });
 }
 
 int HybridizePCR(GenomePage* page)
@@ -102,9 +115,7 @@ int HybridizePCR(GenomePage* page)
     if (!page)
         return 0;
     const Window* window = gHybridizeWindow.get();
-    const float strand = EditTextConrolToFloat(window, kHybStrand);
-    const float salt = EditTextConrolToFloat(window, kHybSalt);
-    const float tm = EditTextConrolToFloat(window, kHybTm);
+    const Conditions c = read_conditions(window, HYBD);
     const int32_t exact = count_field(window, kHybExact3, "Please enter 0 or more bases for the exact 3' match");
     const int32_t min_length =
         count_field(window, kHybMinAmplicon, "Please enter 0 or more bases for the minimum amplicon length");
@@ -114,12 +125,10 @@ int HybridizePCR(GenomePage* page)
     const std::string primer_2 = EditTextConrolToString(window, kHybPrimer2);
     if (max_length < min_length)
         throw "max amplicon length must be greater than the min length";
-    const std::string report = report_of([&] {
-        return page->search_pcr_primers(primer_1, primer_2, salt, strand, tm, unsigned(exact), min_length,
+    return show_report(window, kHybridizeText, [&] {
+        return page->search_pcr_primers(primer_1, primer_2, c.salt, c.strand, c.tm, unsigned(exact), min_length,
                                         max_length);
     });
-    SetReportText(window->text_view(kHybridizeText), report);
-    return 1;
 }
 
 int HybridizeProbe(GenomePage* page)
@@ -127,13 +136,9 @@ int HybridizeProbe(GenomePage* page)
     if (!page)
         return 0;
     const Window* window = gHybridizeWindow.get();
-    const float strand = EditTextConrolToFloat(window, kHybStrand);
-    const float salt = EditTextConrolToFloat(window, kHybSalt);
-    const float tm = EditTextConrolToFloat(window, kHybTm);
+    const Conditions c = read_conditions(window, HYBD);
     const std::string probe = EditTextConrolToString(window, kHybProbe);
-    const std::string report = report_of([&] { return page->search_probes(probe, salt, strand, tm); });
-    SetReportText(window->text_view(kHybridizeText), report);
-    return 1;
+    return show_report(window, kHybridizeText, [&] { return page->search_probes(probe, c.salt, c.strand, c.tm); });
 }
 
 int LigationSearch(GenomePage* page)
@@ -141,17 +146,14 @@ int LigationSearch(GenomePage* page)
     if (!page)
         return 0;
     const Window* window = gLigaroWindow.get();
-    const float strand = EditTextConrolToFloat(window, kLigaroStrand);
-    const float salt = EditTextConrolToFloat(window, kLigaroSalt);
-    const float tm = EditTextConrolToFloat(window, kLigaroTm);
+    const Conditions c = read_conditions(window, LIGA);
     const int32_t exact = count_field(window, kLigaroExact,
                                       "Please enter 0 or more bases for the exact match about the ligation site");
     const std::string arm_1 = EditTextConrolToString(window, kLigaroPrimer1);
     const std::string arm_2 = EditTextConrolToString(window, kLigaroPrimer2);
-    const std::string report = report_of(
-        [&] { return page->search_ligation_primers(arm_1, arm_2, salt, strand, tm, unsigned(exact)); });
-    SetReportText(window->text_view(kLigaroText), report);
-    return 1;
+    return show_report(window, kLigaroText, [&] {
+        return page->search_ligation_primers(arm_1, arm_2, c.salt, c.strand, c.tm, unsigned(exact));
+    });
 }
 
 int PickPrimers(GenomePage* page)

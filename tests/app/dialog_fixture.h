@@ -10,24 +10,13 @@
 #include <vector>
 
 #include "tests/app/shell_fixture.h"
+#include "tests/support/genbank_text.h"
 #include "tests/support/temp_file.h"
 
 class GenomePage;
 class Window;
 
-// One feature of a GenBank fixture: its key, location and gene name.
-struct Feature {
-    std::string key;
-    std::string location;
-    std::string gene;
-};
-
-// A GenBank record of the bases (lower case, any length) and features.
-std::string genbank_text(const std::string& name, const std::string& bases,
-                         const std::vector<Feature>& features = {});
-
-// n bases of a fixed random-looking sequence, the same for every n from
-// its start.
+// n random bases, lower case, the same at every call.
 std::string fixture_sequence(size_t n);
 
 class DialogTest : public ShellTest {
