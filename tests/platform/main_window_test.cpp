@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <QApplication>
+#include <QTimer>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -254,4 +257,18 @@ TEST_F(MainWindows, StatusLineShowsInTheFrontWindowsTitle)
     status_text << "Sorting and computing gene depth ..." << status_flush;
     EXPECT_EQ(second->title(), "Sorting and computing gene depth ...");
     EXPECT_EQ(first->title(), "Orrelin");
+}
+
+TEST_F(MainWindows, ClosingTheLastMainWindowEndsTheLoop)
+{
+    MainWindow* w = open_window(gui, seen);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    QTimer::singleShot(0, [w] { w->qt_widget()->close(); });
+    QTimer stop;  // should the loop go on running
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stop.start(5000);
+    const int status = QApplication::exec();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(main_windows().empty());
 }
