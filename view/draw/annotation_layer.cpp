@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "view/draw/annotation_color.h"
 #include "view/draw/arrow_shapes.h"
 #include "view/draw/frame_context.h"
 #include "view/genome/genome.h"
@@ -17,14 +18,15 @@ struct AnnotationCopy {
     uint32_t name;   // its index in the whole list: the selection name
     float x0, x1, y0, y1;
     float label_opacity;
-    size_t first_polygon, polygon_count;   // its shape among the layer's polygons
+    size_t first_corner, corner_count;   // its triangles among the layer's
     LabelBody body;
     bool labelled;
 };
 
 struct LayerGeometry {
     std::vector<AnnotationCopy> copies;
-    std::vector<ShapePolygon> polygons;
+    std::vector<float> xy;     // triangle corners of every copy, in order
+    std::vector<float> rgba;   // their colours (painting only)
     const GeneAnnotation* last_selected = nullptr;
     float y10 = 0, y90 = 0;
     int32_t width = 0;   // W, bases across the row's view
@@ -56,15 +58,25 @@ void place(const GeneAnnotation& a, const ViewRange& view, int64_t length, int64
     }
 }
 
-// The shapes of the copies, one list of polygons for the layer.
-void add_shapes(LayerGeometry& g, const Genome& row, const float* advances)
+// The triangles of the copies and, when painting, their colours: one
+// array for the layer. A type without a colour keeps the colour before it.
+void add_shapes(LayerGeometry& g, const Genome& row, const float* advances, bool picking)
 {
-    g.polygons.reserve(g.copies.size());
+    std::vector<ShapePolygon> polygons;
+    float color[4];
+    glGetFloatv(GL_CURRENT_COLOR, color);
     for (AnnotationCopy& copy : g.copies) {
-        copy.first_polygon = g.polygons.size();
-        copy.body = annotation_shape(*copy.annotation, row.m_length, copy.x0, copy.y0, copy.x1, copy.y1, g.polygons);
-        copy.polygon_count = g.polygons.size() - copy.first_polygon;
+        polygons.clear();
+        copy.body = annotation_shape(*copy.annotation, row.m_length, copy.x0, copy.y0, copy.x1, copy.y1, polygons);
         copy.labelled = has_label(*copy.annotation, copy.body, advances, copy.label_opacity);
+        copy.first_corner = g.xy.size() / 2;
+        append_triangles(polygons, g.xy);
+        copy.corner_count = g.xy.size() / 2 - copy.first_corner;
+        if (picking)
+            continue;
+        annotation_color(row, *copy.annotation, color);
+        for (size_t i = 0; i < copy.corner_count; ++i)
+            g.rgba.insert(g.rgba.end(), color, color + 4);
     }
 }
 
@@ -106,40 +118,35 @@ LayerGeometry layout(const Genome& row, float lo, float hi, bool gene_track, boo
             if (xs + d <= g.width && xe + d >= 0)
                 g.copies.push_back({&a, index, float(xs + d), float(xe + d), y0, y0 + lane, opacity, 0, 0, {}, false});
     }
-    add_shapes(g, row, advances);
+    add_shapes(g, row, advances, picking);
     return g;
 }
 
-// Each copy under its name; a name is loaded outside a batch, so one batch
-// per copy.
+// Each copy under its name, the name loaded between the draws.
 void emit_named(const LayerGeometry& g)
 {
+    const TriangleArrays arrays(g.xy.data(), nullptr);
     for (const AnnotationCopy& copy : g.copies) {
         glLoadName(copy.name);
-        glBegin(GL_TRIANGLES);
-        emit_triangles(&g.polygons[copy.first_polygon], copy.polygon_count);
-        glEnd();
+        arrays.draw(copy.first_corner, copy.corner_count);
     }
 }
 
-// Each copy in its colour: one batch of triangles, broken only where a
-// label is drawn.
+// Each copy in its colour: the triangles in runs, broken where a label is
+// drawn over them.
 void emit_colored(const Genome& row, const LayerGeometry& g, const float* advances)
 {
-    bool open = false;
+    const TriangleArrays arrays(g.xy.data(), g.rgba.data());
+    size_t run = 0;
     for (const AnnotationCopy& copy : g.copies) {
-        if (!open)
-            glBegin(GL_TRIANGLES);
-        row.apply_annotation_color(*copy.annotation);
-        emit_triangles(&g.polygons[copy.first_polygon], copy.polygon_count);
-        open = !copy.labelled;
-        if (copy.labelled) {
-            glEnd();
-            emit_label(row, *copy.annotation, copy.body, advances, copy.label_opacity);
-        }
+        if (!copy.labelled)
+            continue;
+        const size_t end = copy.first_corner + copy.corner_count;
+        arrays.draw(run, end - run);
+        run = end;
+        emit_label(row, *copy.annotation, copy.body, advances, copy.label_opacity);
     }
-    if (open)
-        glEnd();
+    arrays.draw(run, g.xy.size() / 2 - run);
 }
 
 // The background right of the row's view, over whatever the copies drew

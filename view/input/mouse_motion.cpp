@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "row_under_point.h"
 #include "view/draw/frame_context.h"
 #include "view/genome/drag_flags.h"
 #include "view/genome/genome_page.h"
 #include "view/genome/view_range.h"
+#include "view/input/row_under_point.h"
 
 namespace {
 
