@@ -17,6 +17,7 @@ BaseCounts count_window(const DNA3Seq& seq, uint32_t first, uint32_t size)
     counts.c = by_code[BASE_C];
     counts.g = by_code[BASE_G];
     counts.t = by_code[BASE_T];
+    counts.n = by_code[BASE_N];
     counts.total = size;
     return counts;
 }
