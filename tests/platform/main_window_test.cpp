@@ -25,6 +25,7 @@ struct Seen {
     bool destroyed = false;
     std::vector<MouseEvent> mice;
     std::vector<KeyEvent> keys;
+    int samples = -1;             // of the framebuffer drawn into
     int frames_wanted = 0;        // draws that ask for one more
     bool throw_in_draw = false;
 };
@@ -47,6 +48,7 @@ public:
         ++seen.draws;
         if (seen.throw_in_draw)
             throw "draw: failed";
+        glGetIntegerv(GL_SAMPLES, &seen.samples);
         glClearColor(0, 0, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glMatrixMode(GL_PROJECTION);
@@ -108,6 +110,7 @@ TEST_F(MainWindows, DrawsAFrameThatReadsBackResolved)
 {
     MainWindow* w = open_window(gui, seen);
     EXPECT_EQ(seen.initialized, 1);
+    EXPECT_EQ(seen.samples, gl_view_format().samples());  // 4 where the machine has them
     const QImage frame = gui.frame(*w);
     ASSERT_FALSE(frame.isNull());
     EXPECT_EQ(frame.width(), seen.width);
