@@ -5,6 +5,7 @@
 #include "app/dialogs/export_window.h"
 #include "app/dialogs/open_files.h"
 #include "app/dialogs/options_window.h"
+#include "app/dialogs/picture_saving.h"
 #include "app/dialogs/search_windows.h"
 #include "app/main/alert.h"
 #include "app/main/dialog_windows.h"
@@ -63,6 +64,8 @@ std::vector<CommandEntry> DialogCommands()
         entry("open", Requires::nothing, Redraw::one, [](CommandContext& c) { return OpenFiles(c.record); }),
         entry("plot", Requires::nothing, Redraw::one, [](CommandContext& c) { return OpenFilesGenomePlot(c.record); }),
         entry("iman", Requires::record, Redraw::one, [](CommandContext& c) { return ImportAnnotations(c.record); }),
+        entry("exps", Requires::nothing, Redraw::no, [](CommandContext& c) { return SaveEPS(c.record); }),
+        entry("exgf", Requires::nothing, Redraw::no, [](CommandContext& c) { return SaveGIF(c.record); }),
         entry("expt", Requires::nothing, Redraw::no, [](CommandContext& c) { return ExportAnnotations(c.record); }),
         entry("exfm", Requires::nothing, Redraw::no,
               [](CommandContext&) {

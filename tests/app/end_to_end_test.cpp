@@ -85,9 +85,14 @@ protected:
         EXPECT_NE(read_file(eps).find("%%BoundingBox:"), std::string::npos);
         const QImage image(QString::fromStdString(gif), "GIF");
         EXPECT_FALSE(image.isNull()) << "a GIF that Qt reads";
+        image.save(QString::fromStdString("end_to_end_" + stem + "_gif.png"));
         if (!image.isNull()) {
             EXPECT_EQ(image.width(), window->gl_view().pixel_width());
-            EXPECT_GT(image.colorCount(), 1) << "more than the background";
+            std::set<QRgb> colours;
+            for (int y = 0; y < image.height(); y += 4)
+                for (int x = 0; x < image.width(); x += 4)
+                    colours.insert(image.pixel(x, y));
+            EXPECT_GT(colours.size(), 2u) << "more than the background and the text";
         }
     }
 };
