@@ -78,3 +78,32 @@ TEST_F(DialogCommands, EditingShowsTheAnnotateWindow)
     EXPECT_TRUE(gAnnotateWindow->is_visible());
     gAnnotateWindow->hide();
 }
+
+// The commands of the windows that the other tests call directly, sent as
+// their buttons and menu items send them.
+TEST_F(DialogCommands, CommandsReachTheirOperations)
+{
+    gui->dialogs.files->open_answers.push_back({write("one.plot", "10 0.5\n20 0.75\n")});
+    gui->send_command("plot");
+    EXPECT_FALSE(page().m_genomes.front().m_user_plot_points.empty());
+
+    gui->dialogs.files->open_answers.push_back(
+        {write("more.gb", genbank_text("MOR0001", fixture_sequence(2000), {{"gene", "501..800", "morA"}}))});
+    const size_t annotations = page().m_genomes.front().m_record.annotations.size();
+    gui->send_command("iman");
+    EXPECT_GT(page().m_genomes.front().m_record.annotations.size(), annotations);
+
+    gHybridizeWindow->control(ControlID{four_char_code("HYBD"), 3}).set_text("");
+    ASSERT_TRUE(gui->press_button(*gHybridizeWindow, "hprb"));
+    EXPECT_EQ(gHybridizeWindow->text_view(kHybridizeText).text().substr(0, 30), "Tm threshold be greater than 0");
+    gLigaroWindow->control(ControlID{four_char_code("LIGA"), 3}).set_text("");
+    ASSERT_TRUE(gui->press_button(*gLigaroWindow, "mprm"));
+    EXPECT_EQ(gLigaroWindow->text_view(kLigaroText).text().substr(0, 30), "Tm threshold be greater than 0");
+
+    gui->dialogs.clear();
+    gDownloadWindow->list_view(kDownloadList).set_rows({});
+    gui->dialogs.files->save_answers.push_back(dir.file("saved.asn"));
+    ASSERT_TRUE(gui->press_button(*gDownloadWindow, "dwsv"));
+    EXPECT_EQ(gui->dialogs.files->save_asked, 1);
+    EXPECT_EQ(alerts(), std::vector<std::string>{"Please select one and only one item to load and save"});
+}

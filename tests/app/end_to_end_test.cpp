@@ -2,8 +2,8 @@
 // menus' commands, the dialog windows' fields and buttons, the save dialog,
 // with the answers of the scripted dialogs in place of a user's. The
 // E. coli session also writes a picture of its main window,
-// end_to_end_main_window.png, into the test's working folder (the build's
-// tests folder) for a person to look at.
+// end_to_end_main_window.png, into the build's tests folder for a person to
+// look at, and each session its GIF as read back (end_to_end_*_gif.png).
 
 #include <chrono>
 #include <iostream>
@@ -85,7 +85,7 @@ protected:
         EXPECT_NE(read_file(eps).find("%%BoundingBox:"), std::string::npos);
         const QImage image(QString::fromStdString(gif), "GIF");
         EXPECT_FALSE(image.isNull()) << "a GIF that Qt reads";
-        image.save(QString::fromStdString("end_to_end_" + stem + "_gif.png"));
+        image.save(QString::fromStdString(ORRELIN_TEST_OUTPUT "/end_to_end_" + stem + "_gif.png"));
         if (!image.isNull()) {
             EXPECT_EQ(image.width(), window->gl_view().pixel_width());
             std::set<QRgb> colours;
@@ -150,9 +150,7 @@ TEST_F(EndToEnd, EcoliSession)
         gui->key(*window, Qt::Key_Up);
     EXPECT_LE(page().m_zoom, 8000u);
     const QImage shot = window->qt_widget()->grab().toImage();
-    EXPECT_TRUE(shot.save("end_to_end_main_window.png"));
-    std::cout << "[ figure   ] screenshot: " << std::string(getenv("PWD") ? getenv("PWD") : ".")
-              << "/end_to_end_main_window.png\n";
+    EXPECT_TRUE(shot.save(ORRELIN_TEST_OUTPUT "/end_to_end_main_window.png"));
 
     save_pictures("ecoli");
     EXPECT_EQ(alerts(), std::vector<std::string>{});
