@@ -48,11 +48,9 @@ void fill_window(const GeneAnnotation& a)
     StringToEditTextConrol(window, kAnnotRange, format_range(a));
     for (int slot = INFO_GENE; slot <= INFO_EC_NUMBER; ++slot)
         StringToEditTextConrol(window, INFO_FIELDS[slot], a.info[size_t(slot)]);
+    // A GI of a file may pass the signed 32-bit range: written as it is.
     const long gi = first_gi(a.ids);
-    if (gi > 0)
-        IntToEditTextConrol(window, kAnnotGI, int32_t(gi));
-    else
-        StringToEditTextConrol(window, kAnnotGI, std::string());
+    StringToEditTextConrol(window, kAnnotGI, gi > 0 ? std::to_string(gi) : std::string());
     StringToEditTextConrol(window, kAnnotAccession, genbank_accession(a.ids, true));
     window->text_view(kAnnotNote).set_text(wrap_string(a.info[INFO_NOTE], 40));
     popup(kAnnotStrand, "main:UpdateAnnotationDialog: Unable to get kAnnotStrand control")

@@ -75,6 +75,8 @@ int ExportAnnotations(MainWindowData* record)
 
 void UpdateExportDialog()
 {
+    if (!gExportWindow)
+        return;
     const int item = format_item();
     if (item == 1) {
         // The whole-genome FASTA writes no annotations: every type passes.
