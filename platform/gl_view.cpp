@@ -13,6 +13,7 @@
 #include "platform/entry_guard.h"
 #include "platform/input_events.h"
 #include "platform/main_window.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ QSurfaceFormat gl_view_format()
 GLView::GLView(MainWindow& owner, QWidget* parent) : QOpenGLWidget(parent), owner(owner)
 {
     setFormat(gl_view_format());
+    // Opaque whatever alpha the page clears to, and keeping the last frame
+    // when one draws nothing (a glide's frame that came too soon).
+    setTextureFormat(GL_RGB8);
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
@@ -125,6 +130,18 @@ void GLView::paintGL()
     painting = false;
     if (again)
         invalidate();
+}
+
+void GLView::paintEvent(QPaintEvent* e)
+{
+    QOpenGLWidget::paintEvent(e);
+    // Qt only warns when it cannot make the context, and then never calls
+    // the handler: the window stays blank, and the user is told once, after
+    // this event.
+    if (!isValid() && !context_failure_shown) {
+        context_failure_shown = true;
+        QTimer::singleShot(0, this, [] { show_alert("GL: Unable to create the OpenGL context of the window"); });
+    }
 }
 
 void GLView::press(QMouseEvent* e)
