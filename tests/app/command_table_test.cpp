@@ -5,6 +5,7 @@
 
 #include <QAction>
 
+#include "app/main/app_event.h"
 #include "app/main/command_table.h"
 #include "app/main/dialog_windows.h"
 #include "app/main/scroll_bars.h"
@@ -346,4 +347,49 @@ TEST_F(CommandTableTest, LayoutItemsCheckThemselvesAndUncheckTheOther)
     gui->choose_menu_item("momt");
     EXPECT_TRUE(checked("momt"));
     EXPECT_EQ(page(*window).m_inertia, 1);
+}
+
+TEST_F(CommandTableTest, WindowMenuItemsNeedAMainWindowAndInfoAndGoDoNothing)
+{
+    // A menu of its own, as the last main window leaves it.
+    std::unique_ptr<Window> menus(new Window(gui->interface_file().load("MainWindow")));
+    const MenuItem close = menus->menu_item(four_char_code("clos"));
+    const MenuItem info = menus->menu_item(four_char_code("info"));
+    const MenuItem go = menus->menu_item(four_char_code("gogo"));
+    // Every query is answered, known or not.
+    EXPECT_EQ(HandleAppEvent(CommandEventKind::update_status, Command{four_char_code("clos"), close}), handled);
+    EXPECT_EQ(HandleAppEvent(CommandEventKind::update_status, Command{four_char_code("zzzz"), MenuItem()}), handled);
+    HandleAppEvent(CommandEventKind::update_status, Command{four_char_code("info"), info});
+    HandleAppEvent(CommandEventKind::update_status, Command{four_char_code("gogo"), go});
+    EXPECT_TRUE(close.is_enabled());
+    EXPECT_TRUE(info.is_enabled());
+
+    load_small_rows(*window, 1);
+    EXPECT_EQ(frames_during(*window, [&] {
+                  EXPECT_EQ(gui->send_command("info"), not_handled);
+                  EXPECT_EQ(gui->send_command("gogo"), not_handled);
+              }),
+              0);
+
+    gui->close_main_windows();
+    HandleAppEvent(CommandEventKind::update_status, Command{four_char_code("clos"), close});
+    HandleAppEvent(CommandEventKind::update_status, Command{four_char_code("info"), info});
+    HandleAppEvent(CommandEventKind::update_status, Command{four_char_code("gogo"), go});
+    EXPECT_FALSE(close.is_enabled());
+    EXPECT_FALSE(info.is_enabled());
+    EXPECT_TRUE(info.is_checked());
+    EXPECT_FALSE(go.is_enabled());
+    EXPECT_TRUE(go.is_checked());
+}
+
+TEST_F(CommandTableTest, ADialogsCloseBoxHidesItForLater)
+{
+    gui->send_command("find");
+    gFindWindow->qt_widget()->close();
+    gui->process_events();
+    ASSERT_NE(gFindWindow, nullptr);
+    EXPECT_FALSE(gFindWindow->is_visible());
+    gui->send_command("find");
+    EXPECT_TRUE(gFindWindow->is_visible());
+    gui->send_command("fclo");
 }
