@@ -8,11 +8,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "annotation.h"
 #include "file_type.h"
+#include "genbank_read_back.h"
 #include "ncbi_toolkit.h"
 
 // Longer runs of records than this mean the reader does not move on.
@@ -41,6 +44,16 @@ void read_records(const uint8_t* data, size_t size, Reader read, EachRecord each
             return;
     }
     __builtin_trap();
+}
+
+// Every record read is written as GenBank and must read back as it was.
+inline void expect_read_back(const GenomeRecord& rec)
+{
+    const ReadBack back = genbank_read_back(rec);
+    if (!back.fault.empty()) {
+        std::fprintf(stderr, "written record does not read back: %s\n", back.fault.c_str());
+        std::abort();
+    }
 }
 
 #endif

@@ -155,7 +155,11 @@ std::string number_text(long value)
 void write_gbk_qualifier(std::ostream& out, const std::string& key, const std::string& value, const int& quote,
                          const int& wrap)
 {
-    const std::string text = "/" + key + "=" + (quote ? "\"" + quote_value(value) + "\"" : value);
+    // A wrapped value keeps its words, not its runs of white space: the
+    // opening quote stays with the first word, since a line that ends at
+    // the opening quote reads as an empty value.
+    const std::string shown = wrap ? join_words(split_words(value)) : value;
+    const std::string text = "/" + key + "=" + (quote ? "\"" + quote_value(shown) + "\"" : shown);
     out << INDENT;
     if (!wrap) {
         for (size_t i = 0; i < text.size(); i += CUT_WIDTH)
@@ -219,14 +223,18 @@ void write_genbank(const GenomeRecord& rec, std::ostream& out, const std::list<i
 {
     const ExportTypes choice(types);
     const std::string acc = genbank_accession(rec.ids, false);
+    const std::string version = genbank_accession(rec.ids, true);
     const long gi = first_gi(rec.ids);
     const std::string& organism = rec.taxa[TAXON_ORGANISM];
     out << "LOCUS       " << acc << ' ' << rec.seq.len << " bp    DNA     " << (rec.circular ? "circular" : "linear")
         << '\n'
         << "DEFINITION  " << organism << ' ' << rec.taxa[TAXON_MOLECULE] << '\n'
-        << "ACCESSION   " << acc << '\n'
-        << "VERSION     " << genbank_accession(rec.ids, true) << (gi > 0 ? " GI:" + number_text(gi) : "") << '\n'
-        << "KEYWORDS    .\n"
+        << "ACCESSION   " << acc << '\n';
+    // Without a version or a GI the line would only repeat the accession,
+    // which the reader could take for a GI when it holds a colon.
+    if (version != acc || gi > 0)
+        out << "VERSION     " << version << (gi > 0 ? " GI:" + number_text(gi) : "") << '\n';
+    out << "KEYWORDS    .\n"
         << "SOURCE      " << organism << '\n'
         << "  ORGANISM  " << organism << '\n'
         << "FEATURES             Location/Qualifiers\n"

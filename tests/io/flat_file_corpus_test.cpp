@@ -5,7 +5,6 @@
 
 #include <dirent.h>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,36 +17,6 @@
 #include "temp_file.h"
 
 namespace {
-
-struct Outcome {
-    std::vector<std::unique_ptr<GenomeRecord>> records;
-    std::string message;
-};
-
-// Reads a file the way the genome view does: record by record until one
-// comes without sequence, or a failure.
-Outcome read_all(const std::string& path, int type)
-{
-    Outcome outcome;
-    FilePosition pos = 0;
-    for (int calls = 0; calls < 1000; ++calls) {
-        auto rec = std::make_unique<GenomeRecord>();
-        int more = 0;
-        try {
-            more = type == FILE_EMBL ? loadEMBL(*rec, path, pos) : loadGBK(*rec, path, pos);
-        } catch (const char* message) {
-            outcome.message = message;
-            return outcome;
-        }
-        if (rec->seq.len == 0)
-            return outcome;
-        outcome.records.push_back(std::move(rec));
-        if (!more)
-            return outcome;
-    }
-    ADD_FAILURE() << path << ": the records do not end";
-    return outcome;
-}
 
 // The annotations read lie inside the sequence; the layout's trailing space
 // of a circular record may run on past the end, through the origin.
@@ -212,7 +181,7 @@ TEST(FlatFileCorpus, EveryFileGivesRecordsInsideTheirSequenceOrAClearMessage)
         if (type != FILE_GENBANK && type != FILE_EMBL)
             continue;
         ++read;
-        const Outcome outcome = read_all(file.path(), type);
+        const FileRecords outcome = read_all_records(file.path(), type);
         const auto expected = expected_outcomes().find(name);
         if (expected != expected_outcomes().end()) {
             EXPECT_EQ(outcome.records.size(), expected->second.records) << name;
@@ -238,8 +207,8 @@ TEST(FlatFileCorpus, GenbankAndEmblFormsOfAnEntryAgree)
     };
     size_t compared = 0;
     for (const auto& pair : pairs) {
-        const Outcome genbank = read_all(corpus_file(pair.first), FILE_GENBANK);
-        const Outcome embl = read_all(corpus_file(pair.second), FILE_EMBL);
+        const FileRecords genbank = read_all_records(corpus_file(pair.first), FILE_GENBANK);
+        const FileRecords embl = read_all_records(corpus_file(pair.second), FILE_EMBL);
         // The EMBL file may hold entries the GenBank one does not: each
         // GenBank record is matched by its sequence.
         for (const auto& g : genbank.records) {

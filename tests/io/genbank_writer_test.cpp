@@ -130,7 +130,6 @@ TEST(WriteGenbank, RecordWithoutIdentifiersOrSequence)
               "LOCUS        0 bp    DNA     linear\n"
               "DEFINITION   \n"
               "ACCESSION   \n"
-              "VERSION     \n"
               "KEYWORDS    .\n"
               "SOURCE      \n"
               "  ORGANISM  \n"
@@ -228,6 +227,16 @@ TEST(WriteGenbank, LongWordStandsWholeOnItsLine)
               "                     /note=\"a\n"
               "                     " + word + "\n"
               "                     b\"\n");
+}
+
+TEST(WriteGenbank, WrappedValueKeepsItsWordsAndItsOpeningQuoteWithTheFirst)
+{
+    // A line that ends at the opening quote reads as an empty value.
+    const std::string word(70, 'L');
+    EXPECT_EQ(qualifier_text("gene", "   " + word + "  \n b  ", 1),
+              "                     /gene=\"" + word + "\n"
+              "                     b\"\n");
+    EXPECT_EQ(qualifier_text("note", " \t ", 1), "                     /note=\"\"\n");
 }
 
 TEST(WriteGenbank, TranslationIsCutEvery58Characters)
