@@ -238,6 +238,10 @@ TEST(LoadGBK, TopologyFromTheLocusLine)
         {"LOCUS       X 10 bp DNA CIRCULAR\n", 1},
         {"LOCUS       X 10 bp DNA Circular BCT\n", 1},
         {"LOCUS       X 10 bp DNA\n", 0},
+        {"LOCUS       X 10 bp ds-DNAcircular\n", 1},
+        // The name does not count, whatever it holds.
+        {"LOCUS       AB00004circularN        10 bp    DNA     linear   UNK 01-JAN-1980\n", 0},
+        {"LOCUS       circular 10 bp DNA circular\n", 1},
     };
     for (const auto& line : lines) {
         Loaded r;
@@ -257,6 +261,11 @@ TEST(LoadGBK, IdentifierForms)
         {"ACCESSION   X00001\nVERSION     X00001.2\n", "gb|X00001.2|"},
         {"VERSION     X00001.2  GI:99\n", "gi|99 gb|X00001.2|"},
         {"VERSION     GI:99\n", "gi|99"},
+        {"VERSION     X00001.2  gi:99\n", "gi|99 gb|X00001.2|"},
+        // Only "GI:" and digits make a GI: a colon elsewhere is part of the
+        // accession, as the writer writes it.
+        {"VERSION     X:1.2  GI:99\n", "gi|99 gb|X:1.2|"},
+        {"VERSION     GI:1.2\n", "gb|GI:1.2|"},
         // An empty ACCESSION line takes nothing from the line after it.
         {"ACCESSION   \nVERSION     X00001.2\n", "gb|X00001.2|"},
         {"ACCESSION\nVERSION     X00001.2\n", "gb|X00001.2|"},
