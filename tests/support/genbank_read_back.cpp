@@ -80,8 +80,11 @@ std::string record_fault(const GenomeRecord& a, const GenomeRecord& b)
         return "the topology does not come back";
     if (first_gi(a.ids) != first_gi(b.ids))
         return differs("the GI", std::to_string(first_gi(a.ids)), std::to_string(first_gi(b.ids)));
-    if (words(genbank_accession(a.ids, true)) != genbank_accession(b.ids, true))
-        return differs("the accession", genbank_accession(a.ids, true), genbank_accession(b.ids, true));
+    // The record's accession, of whatever database, comes back as a GenBank
+    // one; a record without one comes back with its name.
+    const std::string accession = first_accession(a.ids, true);
+    if (!accession.empty() && accession != genbank_accession(b.ids, true))
+        return differs("the accession", accession, genbank_accession(b.ids, true));
     if (words(a.taxa[TAXON_ORGANISM]) != b.taxa[TAXON_ORGANISM])
         return differs("the organism", a.taxa[TAXON_ORGANISM], b.taxa[TAXON_ORGANISM]);
     if (a.seq.len != b.seq.len || a.seq.to_string() != b.seq.to_string())

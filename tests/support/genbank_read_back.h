@@ -15,7 +15,7 @@ struct ReadBack {
 };
 
 // Writes the record with every annotation type and reads the entry back.
-// What must come back: the topology, the GI and GenBank identifiers, the
+// What must come back: the topology, the GI and the accession, the
 // organism (up to white space), the sequence, and for every annotation its
 // range (a stop past the end taken round the circle). Where the range is
 // the annotation's alone, before and after, also its strand, its pieces
