@@ -13,10 +13,7 @@ target_include_directories(ncbi_toolkit SYSTEM INTERFACE ${NCBI_INCLUDE_DIR})
 target_compile_options(ncbi_toolkit INTERFACE -Wno-cpp)
 target_link_libraries(ncbi_toolkit INTERFACE ${NCBI_OBJ_LIBRARY} ${NCBI_CORE_LIBRARY} m)
 
-# The connection library's TLS layer (GnuTLS), for https to NCBI's services.
-find_library(NCBI_CONNSSL_LIBRARY connssl)
-if(NOT NCBI_CONNSSL_LIBRARY)
-  message(FATAL_ERROR "NCBI C Toolkit TLS library not found: run scripts/setup")
-endif()
-add_library(ncbi_connssl INTERFACE)
-target_link_libraries(ncbi_connssl INTERFACE ${NCBI_CONNSSL_LIBRARY} ncbi_toolkit)
+# GnuTLS, on which the program builds the TLS layer it gives the toolkit's
+# connection library (the tests' stand-in for NCBI speaks TLS with it too).
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GNUTLS REQUIRED IMPORTED_TARGET gnutls)

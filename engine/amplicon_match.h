@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "genome_scan.h"
-#include "search_match.h"
+#include "engine/genome_scan.h"
+#include "engine/search_match.h"
 
 // Positions walked from a forward site whose primer has forward_length
 // bases and whose 3' end lies at scan position pos. On a circle no amplicon

@@ -1,4 +1,4 @@
-#include "annotation_index.h"
+#include "engine/annotation_index.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "search_match.h"
+#include "engine/search_match.h"
 
 class AnnotationIndex {
 public:

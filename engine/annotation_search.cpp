@@ -1,19 +1,13 @@
-#include "annotation_search.h"
+#include "engine/annotation_search.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include <ncbi.h>
 #include <objloc.h>
 
-namespace {
+#include "model/ascii_text.h"
 
-std::string lower_case(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
+namespace {
 
 bool holds(const std::string& text, const std::string& part)
 {

@@ -8,7 +8,7 @@
 #include <list>
 #include <string>
 
-#include "search_match.h"
+#include "engine/search_match.h"
 
 // The annotations whose gene name, lower-cased, holds the query, or else
 // whose locus tag does; the query is taken as it stands, so the caller

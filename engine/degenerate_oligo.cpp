@@ -1,4 +1,4 @@
-#include "degenerate_oligo.h"
+#include "engine/degenerate_oligo.h"
 
 #include <cctype>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "sequence.h"
+#include "model/sequence.h"
 
 // Largest set of sequences one oligo may stand for.
 const unsigned MAX_OLIGO_EXPANSION = 65536;

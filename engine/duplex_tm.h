@@ -5,7 +5,7 @@
 // finds the most stable stretch of the duplex, then sums the stacks of that
 // stretch only, so mismatched or dangling pairs outside it do not count.
 
-#include "nuc_cruc.h"
+#include "engine/nuc_cruc.h"
 
 // The plain form, on a list of pairs.
 float list_tm(const NucCruc& engine, const DuplexBuffer& pairs, DuplexRange* range,

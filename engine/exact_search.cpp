@@ -1,11 +1,11 @@
-#include "exact_search.h"
+#include "engine/exact_search.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <vector>
 
-#include "annotation_index.h"
-#include "pattern_search.h"
+#include "engine/annotation_index.h"
+#include "model/pattern_search.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 
 #include <list>
 
-#include "search_match.h"
+#include "engine/search_match.h"
 
 AnnotationRefList find_exact_matches(const GenomeRecord& rec, const std::list<DNA3Seq>& pieces,
                                      MatchList& matches);

@@ -1,8 +1,8 @@
-#include "genome_scan.h"
+#include "engine/genome_scan.h"
 
 #include <algorithm>
 
-#include "packed_group.h"
+#include "model/packed_group.h"
 
 GenomeScan::GenomeScan(const GenomeRecord& rec, uint32_t longest)
     : length(rec.seq.len), circular(rec.circular != 0)

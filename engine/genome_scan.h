@@ -9,8 +9,8 @@
 
 #include <cstdint>
 
-#include "annotation.h"
-#include "nuc_cruc.h"
+#include "model/annotation.h"
+#include "engine/nuc_cruc.h"
 
 // What a scan position holds: a base A, C, G or T as its BaseCode, padding
 // beside a linear sequence, or anything else, which breaks every window

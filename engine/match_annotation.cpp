@@ -1,4 +1,4 @@
-#include "match_annotation.h"
+#include "engine/match_annotation.h"
 
 #include <sstream>
 

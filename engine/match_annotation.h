@@ -3,7 +3,7 @@
 
 // Search hits kept as annotations of the record they were found on.
 
-#include "search_match.h"
+#include "engine/search_match.h"
 
 // Appends one user annotation per match, in list order, at the end of the
 // record's annotation list, described by the match's kind. The list is

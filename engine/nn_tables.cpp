@@ -1,4 +1,4 @@
-#include "nn_tables.h"
+#include "engine/nn_tables.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "nuc_cruc.h"
+#include "engine/nuc_cruc.h"
 
 #include "duplex_tm.h"
 #include "pair_code.h"

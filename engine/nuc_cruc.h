@@ -19,8 +19,8 @@
 #include <string>
 #include <utility>
 
-#include "code_ring.h"
-#include "nn_tables.h"
+#include "engine/code_ring.h"
+#include "engine/nn_tables.h"
 
 // Base codes of the engine and its buffers; they differ from BaseCode above
 // T. Buffers hold codes 0 to 4 only.

@@ -1,7 +1,7 @@
 #include <ostream>
 #include <string>
 
-#include "nuc_cruc.h"
+#include "engine/nuc_cruc.h"
 
 namespace {
 

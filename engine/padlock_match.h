@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "genome_scan.h"
-#include "search_match.h"
+#include "engine/genome_scan.h"
+#include "engine/search_match.h"
 
 // One past the last base the walk from the junction of `site` may read:
 // the longest arm's length on, but not past a linear sequence's end nor, on

@@ -1,26 +1,21 @@
-#include "padlock_search.h"
+#include "engine/padlock_search.h"
 
 #include <vector>
 
-#include "annotation_index.h"
+#include "engine/annotation_index.h"
 #include "padlock_match.h"
-#include "search_engines.h"
-#include "window_test.h"
+#include "engine/search_engines.h"
+#include "window_filter.h"
 
 namespace {
 
-struct Conditions {
-    float tm_min;
-    uint32_t n_exact;
-};
-
-// One strand's tests of one arm: as a site, its junction end at the
+// One strand's filters of one arm: as a site, its junction end at the
 // window's last base, and as a partner, its junction end at the first.
-struct ArmTests {
-    WindowTest site;
-    WindowTest partner;
+struct ArmFilters {
+    WindowFilter site;
+    WindowFilter partner;
 
-    ArmTests(NucCruc& engine, const DNA3Seq& arm, int strand, const Conditions& c)
+    ArmFilters(NucCruc& engine, const DNA3Seq& arm, int strand, const SearchConditions& c)
         : site(engine, oligo_codes(arm), strand ? FEED_REVERSE : FEED_FORWARD,
                strand ? END_5 : END_3, c.n_exact, c.tm_min),
           partner(engine, oligo_codes(arm), strand ? FEED_REVERSE : FEED_FORWARD,
@@ -32,11 +27,11 @@ struct ArmTests {
 class PadlockSearch {
 public:
     PadlockSearch(const GenomeRecord& rec, const DNA3Seq& arm1, const DNA3Seq& arm2,
-                  SearchEngines& s, const Conditions& c)
+                  SearchEngines& s, const SearchConditions& c)
         : s_(s), scan_(rec, s.longest()),
           codes_(rec, scan_, scan_.first, scan_.last + s.longest()),
-          tests_{{ArmTests(s.engine[0], arm1, 0, c), ArmTests(s.engine[1], arm2, 0, c)},
-                 {ArmTests(s.engine[0], arm1, 1, c), ArmTests(s.engine[1], arm2, 1, c)}},
+          filters_{{ArmFilters(s.engine[0], arm1, 0, c), ArmFilters(s.engine[1], arm2, 0, c)},
+                 {ArmFilters(s.engine[0], arm1, 1, c), ArmFilters(s.engine[1], arm2, 1, c)}},
           index_(rec)
     {
     }
@@ -48,7 +43,7 @@ private:
     SearchEngines& s_;
     GenomeScan scan_;
     ScanCodes codes_;
-    ArmTests tests_[2][2];   // by strand, then arm
+    ArmFilters filters_[2][2];   // by strand, then arm
     std::vector<PrimerSite> sites_;
     AnnotationIndex index_;
 };
@@ -66,7 +61,7 @@ void PadlockSearch::find_sites(int strand)
             WindowPass pass;
             // The junction lies after the window's last base.
             if (slide.holds(s_.length[k]) && j <= last_end[k]
-                && tests_[strand][k].site.passes(codes_, slide, scan_, j, pass))
+                && filters_[strand][k].site.passes(codes_, slide, scan_, j, pass))
                 sites_.push_back(site_on(s_.engine[k], k, j + 1, pass.tm, pass.exact_run));
         }
     }
@@ -87,7 +82,7 @@ void PadlockSearch::join(int strand, MatchList& matches, AnnotationRefList& refs
             const int64_t q = int64_t(site.pos) + s_.length[k] - 1;
             WindowPass pass;
             if (s_.length[k] == 0 || q >= clear
-                || !tests_[strand][k].partner.passes(codes_.from(site.pos), pass))
+                || !filters_[strand][k].partner.passes(codes_.from(site.pos), pass))
                 continue;
             record_match(index_,
                          padlock_match(scan_, site, strand, k, q, pass.tm, pass.exact_run,
@@ -105,8 +100,9 @@ AnnotationRefList find_padlock_probes(const GenomeRecord& rec, const DNA3Seq& ar
                                       const float& identity, MatchList& matches)
 {
     AnnotationRefList refs;
-    SearchEngines s(arm1, arm2, na, strand, identity);
-    PadlockSearch search(rec, arm1, arm2, s, Conditions{tm_min, n_exact});
+    const SearchConditions c{na, strand, identity, tm_min, n_exact, 0, 0};
+    SearchEngines s(arm1, arm2, c);
+    PadlockSearch search(rec, arm1, arm2, s, c);
     for (int on_strand = 0; on_strand < 2; ++on_strand) {
         search.find_sites(on_strand);
         search.join(on_strand, matches, refs);

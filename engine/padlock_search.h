@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "search_match.h"
+#include "engine/search_match.h"
 
 AnnotationRefList find_padlock_probes(const GenomeRecord& rec, const DNA3Seq& arm1,
                                       const DNA3Seq& arm2, const float& na, const float& strand,

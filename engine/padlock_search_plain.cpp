@@ -1,9 +1,9 @@
-#include "padlock_search.h"
+#include "engine/padlock_search.h"
 
 #include <list>
 
 #include "padlock_match.h"
-#include "search_engines.h"
+#include "engine/search_engines.h"
 
 namespace {
 
@@ -24,13 +24,8 @@ const StrandWay TOP_STRAND{0, feed_forward, &NucCruc::exact_run_3, &NucCruc::exa
 const StrandWay COMPLEMENT_STRAND{1, feed_reverse, &NucCruc::exact_run_5, &NucCruc::exact_run_3,
                                   &RingBuffer::pop_back};
 
-struct Conditions {
-    float tm_min;
-    uint32_t n_exact;
-};
-
-bool arm_passes(const NucCruc& e, unsigned (NucCruc::*run)() const, const Conditions& c,
-                unsigned& exact_run, float& tm)
+bool arm_passes(const NucCruc& e, unsigned (NucCruc::*run)() const,
+                const SearchConditions& c, unsigned& exact_run, float& tm)
 {
     exact_run = (e.*run)();
     if (exact_run < c.n_exact)
@@ -42,7 +37,8 @@ bool arm_passes(const NucCruc& e, unsigned (NucCruc::*run)() const, const Condit
 // Pass 1: every window of either arm with its junction end at the window's
 // last base; the junction lies after it.
 std::list<PrimerSite> find_sites(const GenomeRecord& rec, const GenomeScan& scan,
-                                 SearchEngines& s, const StrandWay& way, const Conditions& c)
+                                 SearchEngines& s, const StrandWay& way,
+                                 const SearchConditions& c)
 {
     std::list<PrimerSite> sites;
     for (NucCruc& e : s.engine)
@@ -68,7 +64,7 @@ std::list<PrimerSite> find_sites(const GenomeRecord& rec, const GenomeScan& scan
 // ends at the first base that is no A, C, G or T, so every arm it reports
 // touches the junction.
 void walk_from(const GenomeRecord& rec, const GenomeScan& scan, SearchEngines& s,
-               const StrandWay& way, const Conditions& c, const PrimerSite& site,
+               const StrandWay& way, const SearchConditions& c, const PrimerSite& site,
                MatchList& matches, AnnotationRefList& refs)
 {
     for (NucCruc& e : s.engine)
@@ -101,9 +97,9 @@ AnnotationRefList find_padlock_probes_plain(const GenomeRecord& rec, const DNA3S
                                             MatchList& matches)
 {
     AnnotationRefList refs;
-    SearchEngines s(arm1, arm2, na, strand, identity);
+    const SearchConditions c{na, strand, identity, tm_min, n_exact, 0, 0};
+    SearchEngines s(arm1, arm2, c);
     const GenomeScan scan(rec, s.longest());
-    const Conditions c{tm_min, n_exact};
     for (const StrandWay* way : {&TOP_STRAND, &COMPLEMENT_STRAND}) {
         for (const PrimerSite& site : find_sites(rec, scan, s, *way, c))
             walk_from(rec, scan, s, *way, c, site, matches, refs);

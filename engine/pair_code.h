@@ -4,7 +4,7 @@
 // Pair codes of the melting-temperature engine: 5 * top + bottom over the
 // codes A 0, C 1, G 2, T 3, gap 4, and what the engine needs to know of each.
 
-#include "nuc_cruc.h"
+#include "engine/nuc_cruc.h"
 
 inline constexpr unsigned pair_code(unsigned top, unsigned bottom)
 {

@@ -1,4 +1,4 @@
-#include "pcr_primer.h"
+#include "engine/pcr_primer.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "code_ring.h"
+#include "engine/code_ring.h"
 
 // Base codes of the checker; they differ from BaseCode and NucCode.
 typedef unsigned char PrimerCode;

@@ -1,12 +1,12 @@
-#include "pcr_search.h"
+#include "engine/pcr_search.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "amplicon_match.h"
-#include "annotation_index.h"
-#include "search_engines.h"
-#include "window_test.h"
+#include "engine/annotation_index.h"
+#include "engine/search_engines.h"
+#include "window_filter.h"
 
 // The plain search walks downstream from every forward site and tests the
 // same reverse windows over and over, although a reverse window's verdict
@@ -24,19 +24,12 @@ struct ReverseSite {
     uint32_t matched_pairs;
 };
 
-struct Conditions {
-    float tm_min;
-    uint32_t n_exact;
-    uint32_t min_len;
-    int32_t max_len;
-};
+// A primer's filters as a forward and as a reverse primer.
+struct PrimerFilters {
+    WindowFilter forward;
+    WindowFilter reverse;
 
-// A primer's tests as a forward and as a reverse primer.
-struct PrimerTests {
-    WindowTest forward;
-    WindowTest reverse;
-
-    PrimerTests(NucCruc& engine, const DNA3Seq& primer, const Conditions& c)
+    PrimerFilters(NucCruc& engine, const DNA3Seq& primer, const SearchConditions& c)
         : forward(engine, oligo_codes(primer), FEED_FORWARD, END_3, c.n_exact, c.tm_min),
           reverse(engine, oligo_codes(primer), FEED_REVERSE, END_3, c.n_exact, c.tm_min)
     {
@@ -46,10 +39,11 @@ struct PrimerTests {
 class AmpliconSearch {
 public:
     AmpliconSearch(const GenomeRecord& rec, const DNA3Seq& primer1, const DNA3Seq& primer2,
-                   SearchEngines& s, const Conditions& c)
+                   SearchEngines& s, const SearchConditions& c)
         : s_(s), c_(c), scan_(rec, s.longest()),
           codes_(rec, scan_, scan_.first - int64_t(s.longest()), scan_.last),
-          tests_{PrimerTests(s.engine[0], primer1, c), PrimerTests(s.engine[1], primer2, c)},
+          filters_{PrimerFilters(s.engine[0], primer1, c),
+                   PrimerFilters(s.engine[1], primer2, c)},
           index_(rec)
     {
     }
@@ -63,10 +57,10 @@ private:
                       AnnotationRefList& refs);
 
     SearchEngines& s_;
-    Conditions c_;
+    const SearchConditions& c_;
     GenomeScan scan_;
     ScanCodes codes_;
-    PrimerTests tests_[2];
+    PrimerFilters filters_[2];
     std::vector<PrimerSite> sites_[2];
     std::vector<ReverseSite> reverse_;
     AnnotationIndex index_;
@@ -93,10 +87,10 @@ void AmpliconSearch::find_sites()
             const NucCruc& e = s_.engine[k];
             WindowPass pass;
             if (p - n + 1 >= scan_.first && p <= last_forward[k]
-                && tests_[k].forward.passes(codes_, slide, scan_, p, pass))
+                && filters_[k].forward.passes(codes_, slide, scan_, p, pass))
                 sites_[k].push_back(site_on(e, k, p, pass.tm, pass.exact_run));
             if (p >= first_reverse && p <= last_reverse
-                && tests_[k].reverse.passes(codes_, slide, scan_, p, pass))
+                && filters_[k].reverse.passes(codes_, slide, scan_, p, pass))
                 reverse_.push_back(ReverseSite{p, k, pass, e.matched_pair_count()});
         }
     }
@@ -162,8 +156,9 @@ AnnotationRefList find_pcr_amplicons(const GenomeRecord& rec, const DNA3Seq& pri
                                      MatchList& matches)
 {
     AnnotationRefList refs;
-    SearchEngines s(primer1, primer2, na, strand, identity);
-    AmpliconSearch search(rec, primer1, primer2, s, Conditions{tm_min, n_exact, min_len, max_len});
+    const SearchConditions c{na, strand, identity, tm_min, n_exact, min_len, max_len};
+    SearchEngines s(primer1, primer2, c);
+    AmpliconSearch search(rec, primer1, primer2, s, c);
     search.find_sites();
     search.join(matches, refs);
     finish_annotation_refs(refs);

@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "search_match.h"
+#include "engine/search_match.h"
 
 AnnotationRefList find_pcr_amplicons(const GenomeRecord& rec, const DNA3Seq& primer1,
                                      const DNA3Seq& primer2, const float& na,

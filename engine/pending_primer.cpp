@@ -1,4 +1,4 @@
-#include "pending_primer.h"
+#include "engine/pending_primer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // An accepted candidate: its window on the top strand, its temperatures in
 // degrees Celsius and the window's G+C fraction.

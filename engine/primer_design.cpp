@@ -1,10 +1,10 @@
-#include "primer_design.h"
+#include "engine/primer_design.h"
 
 #include <vector>
 
-#include "nuc_cruc.h"
-#include "pcr_primer.h"
-#include "pending_primer.h"
+#include "engine/nuc_cruc.h"
+#include "engine/pcr_primer.h"
+#include "engine/pending_primer.h"
 
 namespace {
 

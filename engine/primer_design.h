@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 struct PrimerDesignParams {
     int32_t rule_mask;      // PCRPrimerRule bits a candidate must pass

@@ -1,8 +1,8 @@
-#include "primer_report.h"
+#include "engine/primer_report.h"
 
 #include <sstream>
 
-#include "nuc_cruc.h"
+#include "engine/nuc_cruc.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "sequence.h"
+#include "model/sequence.h"
 
 // The longest oligo the searches take; the report's engine allows duplexes
 // of that length with a gap at each end.

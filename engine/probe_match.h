@@ -3,8 +3,8 @@
 
 // The match of a probe window that passed.
 
-#include "genome_scan.h"
-#include "search_match.h"
+#include "engine/genome_scan.h"
+#include "engine/search_match.h"
 
 // The window of n bases ending at scan position end.
 inline SearchMatch probe_match(const GenomeScan& scan, int64_t end, uint32_t n, float tm,

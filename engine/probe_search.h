@@ -6,7 +6,7 @@
 // probe reads as the window; strand 1: as its reverse complement. Matches
 // are appended to `matches`; the result lists the annotations they overlap.
 
-#include "search_match.h"
+#include "engine/search_match.h"
 
 AnnotationRefList find_probe_sites(const GenomeRecord& rec, const DNA3Seq& probe, const float& na,
                                    const float& strand, const float& tm_min,

@@ -1,7 +1,7 @@
-#include "probe_search.h"
+#include "engine/probe_search.h"
 
 #include "probe_match.h"
-#include "search_engines.h"
+#include "engine/search_engines.h"
 
 AnnotationRefList find_probe_sites_plain(const GenomeRecord& rec, const DNA3Seq& probe,
                                          const float& na, const float& strand,
@@ -9,7 +9,7 @@ AnnotationRefList find_probe_sites_plain(const GenomeRecord& rec, const DNA3Seq&
                                          MatchList& matches)
 {
     AnnotationRefList refs;
-    SearchEngines s(probe, probe, na, strand, identity);
+    SearchEngines s(probe, probe, SearchConditions{na, strand, identity, tm_min, 0, 0, 0});
     NucCruc &complement = s.engine[0], &top = s.engine[1];
     const uint32_t n = probe.len;
     const GenomeScan scan(rec, n);

@@ -1,9 +1,9 @@
-#include "scan_window.h"
+#include "engine/scan_window.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "packed_group.h"
+#include "model/packed_group.h"
 
 ScanCodes::ScanCodes(const GenomeRecord& rec, const GenomeScan& scan, int64_t lo, int64_t hi)
     : lo_(lo), codes_(size_t(hi - lo + 1), SCAN_PAD)

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "genome_scan.h"
-#include "sequence.h"
+#include "engine/genome_scan.h"
+#include "model/sequence.h"
 
 class ScanCodes {
 public:

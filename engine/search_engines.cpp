@@ -1,4 +1,4 @@
-#include "search_engines.h"
+#include "engine/search_engines.h"
 
 namespace {
 
@@ -14,18 +14,16 @@ void load_oligo(NucCruc& engine, const DNA3Seq& oligo)
 
 } // namespace
 
-SearchEngines::SearchEngines(const DNA3Seq& first, const DNA3Seq& second, float na, float strand,
-                             float identity)
+SearchEngines::SearchEngines(const DNA3Seq& first, const DNA3Seq& second,
+                             const SearchConditions& c)
     : engine{NucCruc(NN_UNIFIED), NucCruc(NN_UNIFIED)}, length{first.len, second.len}
 {
+    check_conditions(c);
     for (NucCruc& e : engine) {
-        e.na_conc = na;
-        e.strand_conc = strand;
+        e.na_conc = c.na;
+        e.strand_conc = c.strand;
+        e.tm_identity = c.identity;
     }
-    if (identity > 1.0f)
-        throw "Please use a Tm identity < 1.0";
-    for (NucCruc& e : engine)
-        e.tm_identity = identity;
     load_oligo(engine[0], first);
     load_oligo(engine[1], second);
 }

@@ -6,18 +6,18 @@
 
 #include <cstdint>
 
-#include "nuc_cruc.h"
-#include "search_match.h"
-#include "sequence.h"
+#include "engine/nuc_cruc.h"
+#include "engine/search_conditions.h"
+#include "engine/search_match.h"
+#include "model/sequence.h"
 
 struct SearchEngines {
     NucCruc engine[2];
     uint32_t length[2];
 
-    // Throws "Please use a Tm identity < 1.0" for an identity above 1, then
-    // "NucCruc::Tm: Illegal base!" for an oligo base other than A, C, G, T.
-    SearchEngines(const DNA3Seq& first, const DNA3Seq& second, float na, float strand,
-                  float identity);
+    // Throws as check_conditions does, then "NucCruc::Tm: Illegal base!"
+    // for an oligo base other than A, C, G, T.
+    SearchEngines(const DNA3Seq& first, const DNA3Seq& second, const SearchConditions& c);
 
     uint32_t longest() const { return length[0] > length[1] ? length[0] : length[1]; }
 };

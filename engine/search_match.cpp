@@ -1,4 +1,4 @@
-#include "search_match.h"
+#include "engine/search_match.h"
 
 #include <algorithm>
 #include <unordered_set>

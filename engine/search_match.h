@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <list>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 enum MatchKind : signed char {
     MATCH_EXACT = 0,

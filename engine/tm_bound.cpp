@@ -1,4 +1,4 @@
-#include "tm_bound.h"
+#include "engine/tm_bound.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "scan_window.h"
+#include "engine/scan_window.h"
 
 class TmBound {
 public:

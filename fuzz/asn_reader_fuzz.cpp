@@ -13,8 +13,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "asn_reader.h"
-#include "ncbi_toolkit.h"
+#include "io/asn_reader.h"
+#include "model/ncbi_toolkit.h"
 #include "seq_entry_text.h"
 
 // The toolkit leaks inside its ASN.1 reader and its indexes; the program

@@ -1,7 +1,7 @@
 // The EMBL reader on any bytes; every record it reads is written as GenBank
 // and must read again as it was, as a user exporting an EMBL genome expects.
 
-#include "embl_reader.h"
+#include "io/embl_reader.h"
 #include "flat_file_input.h"
 
 namespace {

@@ -2,9 +2,10 @@
 #define ORRELIN_FUZZ_FLAT_FILE_INPUT_H
 
 // Runs a flat-file reader over a fuzzer's input the way the genome view
-// reads a file: record after record while they come with sequence. A thrown
-// message is the reader's answer to bad input and ends the file; a crash,
-// a sanitizer report or a hang is what the fuzzer looks for.
+// reads a file: record after record while the reader says more follow,
+// passing over those without sequence. A thrown message is the reader's
+// answer to bad input and ends the file; a crash, a sanitizer report, a
+// hang or a reader that does not move on is what the fuzzer looks for.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,10 +14,10 @@
 #include <sstream>
 #include <string>
 
-#include "annotation.h"
-#include "file_type.h"
-#include "genbank_read_back.h"
-#include "ncbi_toolkit.h"
+#include "model/annotation.h"
+#include "io/file_type.h"
+#include "model/ncbi_toolkit.h"
+#include "tests/support/genbank_read_back.h"
 
 // Longer runs of records than this mean the reader does not move on.
 const int MOST_RECORDS = 10000;
@@ -31,17 +32,19 @@ void read_records(const uint8_t* data, size_t size, Reader read, EachRecord each
     for (int records = 0; records < MOST_RECORDS; ++records) {
         GenomeRecord rec;
         std::stringbuf file(text);
+        const FilePosition before = pos;
         int more = 0;
         try {
             more = read(rec, file, pos);
         } catch (const char*) {
             return;
         }
-        if (rec.seq.len == 0)
-            return;
-        each(rec);
+        if (rec.seq.len > 0)
+            each(rec);
         if (!more)
             return;
+        if (std::streamoff(pos) <= std::streamoff(before))
+            __builtin_trap();
     }
     __builtin_trap();
 }

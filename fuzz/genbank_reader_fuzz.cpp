@@ -3,7 +3,7 @@
 // reads back.
 
 #include "flat_file_input.h"
-#include "genbank_reader.h"
+#include "io/genbank_reader.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "location_text.h"
+#include "model/location_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ncbi_toolkit.h"
-#include "ptt_table.h"
+#include "model/ncbi_toolkit.h"
+#include "io/ptt_table.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <objall.h>
 #include <objsset.h>
 
-#include "ncbi_owners.h"
+#include "io/ncbi_owners.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "accession.h"
+#include "io/accession.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,9 +8,9 @@
 #include <objloc.h>
 #include <sequtil.h>
 
-#include "flat_lines.h"
-#include "location_text.h"
-#include "seq_id_name.h"
+#include "io/flat_lines.h"
+#include "io/seq_id_name.h"
+#include "model/location_text.h"
 
 namespace {
 

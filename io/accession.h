@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "seq_id.h"
+#include "model/seq_id.h"
 
 // A GenBank accession ("gb|" is put before a text without '|'). While
 // identifiers are held, a text that does not parse throws its message with

@@ -1,21 +1,12 @@
-#include "annotation_lookup.h"
-
-#include <cctype>
+#include "io/annotation_lookup.h"
 
 #include <ncbi.h>
 #include <objloc.h>
 
-#include "seq_id_name.h"
+#include "io/seq_id_name.h"
+#include "model/ascii_text.h"
 
 namespace {
-
-std::string upper(const char* text)
-{
-    std::string result(text);
-    for (char& c : result)
-        c = char(std::toupper(static_cast<unsigned char>(c)));
-    return result;
-}
 
 bool is_text_id(unsigned choice)
 {
@@ -40,11 +31,11 @@ std::vector<std::string> id_keys(const valnode* id)
     } else if (is_text_id(id->choice) && id->data.ptrvalue) {
         const TextSeqId* text = static_cast<const TextSeqId*>(id->data.ptrvalue);
         if (text->accession)
-            keys.push_back("text:" + upper(text->accession));
+            keys.push_back("text:" + upper_case(text->accession));
         if (text->name)
-            keys.push_back("text:" + upper(text->name));
+            keys.push_back("text:" + upper_case(text->name));
     } else {
-        keys.push_back("id:" + upper(short_fasta_id(id).c_str()));
+        keys.push_back("id:" + upper_case(short_fasta_id(id)));
     }
     return keys;
 }

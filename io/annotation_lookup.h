@@ -13,7 +13,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 class AnnotationLookup {
 public:

@@ -1,6 +1,5 @@
-#include "asn_reader.h"
+#include "io/asn_reader.h"
 
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -11,10 +10,11 @@
 #include <objsset.h>
 
 #include "child_trial.h"
-#include "ncbi_owners.h"
-#include "ncbi_toolkit.h"
-#include "seq_entry_import.h"
-#include "status_text.h"
+#include "io/ncbi_owners.h"
+#include "model/ascii_text.h"
+#include "model/ncbi_toolkit.h"
+#include "io/seq_entry_import.h"
+#include "model/status_text.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ bool only_blanks_from(const std::string& path, std::streamoff offset)
     in.seekg(offset);
     char c;
     while (in.get(c)) {
-        if (!std::isspace(static_cast<unsigned char>(c)))
+        if (!is_space(c))
             return false;
     }
     return true;

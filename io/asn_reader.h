@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "annotation.h"
-#include "file_type.h"
+#include "model/annotation.h"
+#include "io/file_type.h"
 
 // The toolkit's open mode for the file: "rb" when any of its first 15
 // bytes has the high bit set, else "r".

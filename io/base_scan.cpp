@@ -1,11 +1,12 @@
-#include "base_scan.h"
+#include "io/base_scan.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <istream>
 #include <vector>
 
-#include "packed_group.h"
+#include "model/packed_group.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ bool count_bases(std::istream& in, BaseTally& tally, const char* next_entry)
     return ended;
 }
 
-bool scan_bases(std::istream& in, DNA3Seq& seq, uint64_t& bases, const char* next_entry)
+bool scan_bases(std::istream& in, DNA3Seq& seq, uint64_t& bases, int64_t& line_ends, const char* next_entry)
 {
     const auto& codes = base_codes();
     // Kept in locals: the bytes stored into the sequence could otherwise
@@ -112,7 +113,10 @@ bool scan_bases(std::istream& in, DNA3Seq& seq, uint64_t& bases, const char* nex
     uint64_t written = 0;
     uint64_t total = 0;
     uint32_t group = 0;
+    int64_t lines = 0;
     const bool ended = for_each_block(in, next_entry, [&](const char* p, const char* end) {
+        // Apart from the packing loop, which keeps its one branch.
+        lines += std::count(p, end, '\n');
         for (; p < end; ++p) {
             const unsigned k = codes[(unsigned char)*p];
             if (k == NOT_A_BASE)
@@ -134,5 +138,9 @@ bool scan_bases(std::istream& in, DNA3Seq& seq, uint64_t& bases, const char* nex
         store_group(data + (written / 8) * 3, (group << shift) | (PAD_GROUP & ((1u << shift) - 1)));
     }
     bases = total;
+    // The stream stands on the byte before the '/', not yet read.
+    if (ended && in.peek() == '\n')
+        --lines;
+    line_ends = lines;
     return ended;
 }

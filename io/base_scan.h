@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "sequence.h"
+#include "model/sequence.h"
 
 // How many bases of each code (A, C, G, T, other letter, gap) were read.
 struct BaseTally {
@@ -25,7 +25,9 @@ struct BaseTally {
 bool count_bases(std::istream& in, BaseTally& tally, const char* next_entry);
 
 // Reads the same bases into the sequence from its start; those beyond its
-// length are only counted. bases is how many there were.
-bool scan_bases(std::istream& in, DNA3Seq& seq, uint64_t& bases, const char* next_entry);
+// length are only counted. bases is how many there were; line_ends is how
+// many line ends the stream has moved past, which is -1 when it is left on
+// the line end that came before the section.
+bool scan_bases(std::istream& in, DNA3Seq& seq, uint64_t& bases, int64_t& line_ends, const char* next_entry);
 
 #endif

@@ -1,6 +1,6 @@
-#include "custom_color.h"
+#include "io/custom_color.h"
 
-#include "flat_lines.h"
+#include "io/flat_lines.h"
 
 namespace {
 

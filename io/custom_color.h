@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // Sets the annotation's colour from a /custom_color value; a value without
 // "RGBA:" changes nothing. The numbers may be separated by anything; a

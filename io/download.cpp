@@ -1,4 +1,4 @@
-#include "download.h"
+#include "io/download.h"
 
 #include <ncbi.h>
 #include <asn.h>
@@ -6,25 +6,33 @@
 #include <objsset.h>
 #include <pmfapi.h>
 
-#include "ncbi_network.h"
-#include "ncbi_owners.h"
-#include "seq_entry_import.h"
-#include "seq_id.h"
+#include "io/ncbi_network.h"
+#include "io/ncbi_owners.h"
+#include "io/seq_entry_import.h"
+#include "io/verified_tls.h"
+#include "model/seq_id.h"
 
 namespace {
 
 struct DownloadTexts {
     const char* nothing_came;
     const char* unknown_failure;
+    // Around the reason when a server could not be verified.
+    const char* unverified_before;
+    const char* unverified_after;
 };
 
 const DownloadTexts LOADING = {
     "Error downloading (sep was NULL). Please download directly from NCBI",
     ":loadNetASN: Unknown error occured parsing ASN data",
+    "Error downloading (",
+    "). Please download directly from NCBI",
 };
 const DownloadTexts SAVING = {
     "Error downloading: sep was NULL",
     "Unknown error occured parsing ASN data",
+    "Error downloading: ",
+    "",
 };
 
 SeqIdChain gi_seqid(int gi)
@@ -38,7 +46,10 @@ SeqIdChain gi_seqid(int gi)
 // Fetches and imports the record; the entry is handed back for saving.
 SeqEntryOwner download(GenomeRecord& record, int gi, const DownloadTexts& texts)
 {
+    forget_unverified_server();
     SeqEntryOwner entry(PubSeqSynchronousQuery(gi, 0, 0));
+    if (!entry && !unverified_server().empty())
+        throw unverified_server_message(texts.unverified_before, texts.unverified_after);
     if (!entry)
         throw texts.nothing_came;
     try {

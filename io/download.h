@@ -5,10 +5,11 @@
 
 #include <string>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // Fetches the record of the GI and imports the Bioseq that carries the GI.
-// Returns 1; failures are thrown.
+// Returns 1; failures are thrown, among them a server that could not be
+// verified.
 int loadNetASN(GenomeRecord& record, const int& gi);
 
 // The same, and saves the downloaded Seq-entry as ASN.1 text to the path.

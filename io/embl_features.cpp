@@ -3,10 +3,11 @@
 #include <istream>
 #include <string>
 
-#include "accession.h"
+#include "io/accession.h"
 #include "feature_table.h"
-#include "flat_lines.h"
-#include "qualifier_text.h"
+#include "io/flat_lines.h"
+#include "io/qualifier_text.h"
+#include "model/location_text.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ public:
     void skip_rest_of_line()
     {
         read_line(in, line);
+        ++line_count;
         if (trim_right(line).size() > SKIPPED_LINE_LIMIT)
             throw ":read_feature_key: Line too long";
     }
@@ -85,6 +87,7 @@ private:
     void read_qualifier_line(std::string& into)
     {
         read_line(in, into);
+        ++line_count;
         if (trim_right(into).size() > QUALIFIER_LINE_LIMIT)
             throw ":parse_field: Line too long";
     }

@@ -5,7 +5,7 @@
 
 #include <iosfwd>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // Reads the FT lines from the stream's position (the start of the first
 // feature line, or the line after FH) to the end of the table: an XX line,

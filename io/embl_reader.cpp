@@ -1,17 +1,18 @@
-#include "embl_reader.h"
+#include "io/embl_reader.h"
 
 #include <algorithm>
 #include <fstream>
 #include <istream>
 #include <vector>
 
-#include "accession.h"
-#include "base_scan.h"
+#include "io/accession.h"
+#include "io/base_scan.h"
 #include "embl_features.h"
 #include "flat_entry.h"
-#include "flat_lines.h"
-#include "line_end_filter.h"
-#include "status_text.h"
+#include "io/flat_lines.h"
+#include "io/line_end_filter.h"
+#include "model/location_text.h"
+#include "model/status_text.h"
 
 namespace {
 
@@ -93,12 +94,14 @@ public:
                 read_sequence();
                 finish_entry(rec, in, pos);
                 return in.peek() == std::char_traits<char>::eof() ? 0 : 1;
+            } else if (code == "//") {
+                // An entry without sequence (a CON or WGS master) ends at its
+                // terminator; the next call skips that line and reads the
+                // entries after it.
+                pos = terminator_line(in, code);
+                return 1;
             } else {
                 rest_of_line();
-                // An entry without sequence (a CON or WGS master) ends at its
-                // terminator, not in the next entry.
-                if (code == "//")
-                    return 0;
             }
         }
         return 0;
@@ -108,6 +111,7 @@ private:
     const std::string& rest_of_line()
     {
         read_line(in, line);
+        ++line_count;
         return line;
     }
 
@@ -141,8 +145,10 @@ private:
             throw "Did not read enough bases!";
         rec.seq = DNA3Seq(unsigned(length), BASE_PAD);
         uint64_t bases = 0;
-        if (!scan_bases(in, rec.seq, bases, NEXT_ENTRY))
+        int64_t line_ends = 0;
+        if (!scan_bases(in, rec.seq, bases, line_ends, NEXT_ENTRY))
             throw ":read_sequence: Could not find end-of-sequence terminator!";
+        line_count += line_ends;
         if (bases != length)
             throw "Did not read enough bases!";
     }
@@ -160,7 +166,9 @@ int loadEMBL(GenomeRecord& rec, std::streambuf& file, FilePosition& pos)
     std::istream in(&filter);
     if (std::streamoff(pos) > 0) {
         in.seekg(pos);
-        skip_terminator(in);
+        line_count += skip_terminator(in);
+    } else {
+        line_count = 1;
     }
     status_text << std::string("Parsing EMBL records ...") << status_flush;
     rec.taxa[TAXON_MOLECULE] = "Unknown";

@@ -1,4 +1,4 @@
-#include "entrez_search.h"
+#include "io/entrez_search.h"
 
 #include <cstdlib>
 #include <limits>
@@ -12,9 +12,10 @@
 #include <objent2.h>
 #include <objloc.h>
 
-#include "ncbi_network.h"
-#include "ncbi_owners.h"
-#include "seq_id.h"
+#include "io/ncbi_network.h"
+#include "io/ncbi_owners.h"
+#include "io/verified_tls.h"
+#include "model/seq_id.h"
 
 namespace {
 
@@ -59,9 +60,16 @@ Entrez2RequestOwner summary_request(const std::list<int32_t>& ids, int32_t key)
 }
 
 // The reply of the service, or null; the request is freed whatever happens.
+// A server that could not be verified is a failure, not an empty answer.
 Entrez2ReplyPtr send(Entrez2RequestOwner request)
 {
-    return request ? EntrezSynchronousQuery(request.get()) : nullptr;
+    if (!request)
+        return nullptr;
+    forget_unverified_server();
+    const Entrez2ReplyPtr reply = EntrezSynchronousQuery(request.get());
+    if (!reply && !unverified_server().empty())
+        throw unverified_server_message("Error searching NCBI: ", "");
+    return reply;
 }
 
 // Extracting frees the reply.

@@ -20,7 +20,8 @@ struct DownloadResult {
 };
 
 // One result for each document summary the service returns, in its order.
-// A search that finds nothing, or cannot reach the service, gives none.
+// A search that finds nothing, or cannot reach the service, gives none; one
+// whose server could not be verified fails with a message that says why.
 std::list<DownloadResult> EntrezSearch(const std::string& text, const int32_t& key);
 
 // The identifiers of the records the text names under the key.

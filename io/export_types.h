@@ -6,7 +6,7 @@
 #include <array>
 #include <list>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 class ExportTypes {
 public:

@@ -1,4 +1,4 @@
-#include "far_components.h"
+#include "io/far_components.h"
 
 #include <algorithm>
 #include <limits>
@@ -10,7 +10,7 @@
 #include <sqnutils.h>
 
 #include "bioseq_pieces.h"
-#include "ncbi_network.h"
+#include "io/ncbi_network.h"
 #include "toolkit_callback.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ncbi_owners.h"
+#include "io/ncbi_owners.h"
 
 class FarComponents {
 public:

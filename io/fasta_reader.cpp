@@ -1,4 +1,4 @@
-#include "fasta_reader.h"
+#include "io/fasta_reader.h"
 
 #include <cstdio>
 #include <memory>
@@ -9,11 +9,11 @@
 #include <sequtil.h>
 #include <tofasta.h>
 
-#include "ncbi_owners.h"
-#include "ncbi_toolkit.h"
-#include "residue_stream.h"
-#include "seq_id_name.h"
-#include "status_text.h"
+#include "io/ncbi_owners.h"
+#include "model/ncbi_toolkit.h"
+#include "io/residue_stream.h"
+#include "io/seq_id_name.h"
+#include "model/status_text.h"
 
 namespace {
 

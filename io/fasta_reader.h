@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // Every record of the file, one after the other, becomes one linear
 // sequence with one GENE annotation for each record. Returns 1.

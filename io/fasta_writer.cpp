@@ -1,4 +1,4 @@
-#include "fasta_writer.h"
+#include "io/fasta_writer.h"
 
 #include <algorithm>
 #include <functional>
@@ -8,11 +8,11 @@
 
 #include <ncbi.h>
 
-#include "annotation_sequence.h"
+#include "model/annotation_sequence.h"
 #include "export_types.h"
 #include "organism_words.h"
-#include "seq_id_name.h"
-#include "translation.h"
+#include "io/seq_id_name.h"
+#include "model/translation.h"
 
 namespace {
 

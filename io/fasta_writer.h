@@ -8,7 +8,7 @@
 #include <iosfwd>
 #include <list>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 std::ostream& write_fasta(const GenomeRecord& record, std::ostream& out);
 

@@ -4,9 +4,9 @@
 #include <objfeat.h>
 #include <sequtil.h>
 
-#include "annotation_lookup.h"
-#include "feature_conversion.h"
-#include "status_text.h"
+#include "io/annotation_lookup.h"
+#include "io/feature_conversion.h"
+#include "model/status_text.h"
 
 namespace {
 
@@ -43,8 +43,12 @@ public:
     {
         GeneAnnotation scratch;
         GeneAnnotation* found = equal_or_kept(sfp, scratch);
-        if (found && scratch.type != INTERGENIC)
-            found->set_type(scratch.type);
+        if (!found || scratch.type == INTERGENIC)
+            return;
+        found->set_type(scratch.type);
+        // A tRNA or rRNA gene carries its product only on the RNA feature.
+        if (found->info[INFO_PRODUCT].empty())
+            found->info[INFO_PRODUCT] = scratch.info[INFO_PRODUCT];
     }
 
     void name_protein(SeqFeatPtr sfp)

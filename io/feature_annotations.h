@@ -3,8 +3,8 @@
 
 // A record's annotations from the features of an NCBI Seq-entry.
 
-#include "annotation.h"
-#include "feature_collection.h"
+#include "model/annotation.h"
+#include "io/feature_collection.h"
 
 // Coding regions, genes, RNAs and import features become annotations; a gene
 // or RNA with the range of an annotation already made names or retypes it

@@ -1,4 +1,4 @@
-#include "feature_collection.h"
+#include "io/feature_collection.h"
 
 #include <ncbi.h>
 #include <objfeat.h>

@@ -1,4 +1,4 @@
-#include "feature_conversion.h"
+#include "io/feature_conversion.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include <objloc.h>
 #include <sequtil.h>
 
-#include "seq_id_name.h"
+#include "io/seq_id_name.h"
 
 namespace {
 
@@ -89,8 +89,12 @@ void take_import_feature(GeneAnnotation& a, const SeqFeat* sfp)
     if (!imp)
         throw "GeneAnnotation::gene: NULL ifp";
     set_if(a.info[INFO_PRODUCT], imp->key);
-    if (sfp->qual && sfp->qual->val)
-        a.info[INFO_NOTE] += sfp->qual->val;
+    if (sfp->qual && sfp->qual->val) {
+        std::string& note = a.info[INFO_NOTE];
+        if (!note.empty())
+            note += "; ";
+        note += sfp->qual->val;
+    }
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 
 // One NCBI feature (Seq-feat) as an annotation.
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 struct seqfeat;
 

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <utility>
 
-#include "custom_color.h"
-#include "flat_lines.h"
-#include "location_text.h"
+#include "io/custom_color.h"
+#include "io/flat_lines.h"
+#include "model/location_text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // What a feature-table line holds. The values matter only to the readers.
 enum FeatureKey {

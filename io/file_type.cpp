@@ -1,9 +1,9 @@
-#include "file_type.h"
+#include "io/file_type.h"
 
 #include <cstring>
 #include <fstream>
 
-#include "flat_lines.h"
+#include "io/flat_lines.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ Scan scan(const unsigned char* buffer)
     Scan s;
     for (int i = 0; i < SNIFF_BYTES; ++i) {
         const unsigned char c = buffer[i];
-        if (is_white(char(c)))
+        if (is_space(char(c)))
             continue;
         s.all_white = false;
         if (s.first < 0)

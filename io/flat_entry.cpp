@@ -2,7 +2,7 @@
 
 #include <istream>
 
-#include "flat_lines.h"
+#include "io/flat_lines.h"
 
 namespace {
 
@@ -40,10 +40,16 @@ int skip_terminator(std::istream& in)
     return 1;
 }
 
+FilePosition terminator_line(std::istream& in, const std::string& field)
+{
+    in.clear();
+    return in.tellg() - std::streamoff(field.size()) + std::streamoff(1);
+}
+
 void finish_entry(GenomeRecord& rec, std::istream& in, FilePosition& pos)
 {
-    // A record without sequence ends the load, so only one with sequence
-    // needs its annotations inside it.
+    // Only a record with sequence is shown, so only its annotations need
+    // to lie inside it.
     if (rec.seq.len > 0)
         check_inside_sequence(rec.annotations, rec.seq.len);
     rec.compute_gene_depth(1);

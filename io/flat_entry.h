@@ -6,14 +6,21 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
-#include "annotation.h"
-#include "file_type.h"
+#include "model/annotation.h"
+#include "io/file_type.h"
 
 // An entry ends where its sequence's terminator "//" starts; the stored
 // position is the byte before it. A call that resumes there passes over that
 // byte and the terminator's line, and returns how many lines it passed.
 int skip_terminator(std::istream& in);
+
+// Where the next call resumes after an entry without sequence, which ends at
+// the terminator line whose first field was just read: a byte inside that
+// line, so that the next call passes over the rest of it. Never offset 0,
+// which would read the file from its start again.
+FilePosition terminator_line(std::istream& in, const std::string& field);
 
 // The longest sequence a record can hold.
 const uint64_t MAX_SEQUENCE_LENGTH = 0x7FFFFFFF;

@@ -1,4 +1,4 @@
-#include "flat_lines.h"
+#include "io/flat_lines.h"
 
 #include <algorithm>
 #include <istream>
@@ -18,11 +18,6 @@ bool read_field(std::istream& in, std::string& field, size_t width)
         c = buffer->snextc();
     }
     return true;
-}
-
-bool read_line(std::istream& in, std::string& line)
-{
-    return bool(std::getline(in, line));
 }
 
 void skip_line(std::istream& in)
@@ -55,39 +50,7 @@ bool begins_with(const std::string& text, const char* word)
 
 bool is_blank(std::string_view text)
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return is_white(c); });
-}
-
-std::string trim_left(const std::string& text)
-{
-    size_t i = 0;
-    while (i < text.size() && is_white(text[i]))
-        ++i;
-    return text.substr(i);
-}
-
-std::string trim_right(const std::string& text)
-{
-    size_t n = text.size();
-    while (n > 0 && is_white(text[n - 1]))
-        --n;
-    return text.substr(0, n);
-}
-
-std::string upper_case(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return text;
-}
-
-std::string lower_case(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    return text;
+    return std::all_of(text.begin(), text.end(), [](char c) { return is_space(c); });
 }
 
 std::vector<std::string> split_words(const std::string& text)
@@ -95,10 +58,10 @@ std::vector<std::string> split_words(const std::string& text)
     std::vector<std::string> words;
     size_t i = 0;
     while (i < text.size()) {
-        while (i < text.size() && is_white(text[i]))
+        while (i < text.size() && is_space(text[i]))
             ++i;
         const size_t start = i;
-        while (i < text.size() && !is_white(text[i]))
+        while (i < text.size() && !is_space(text[i]))
             ++i;
         if (i > start)
             words.push_back(text.substr(start, i - start));
@@ -112,21 +75,4 @@ std::string join_words(const std::vector<std::string>& words)
     for (const std::string& w : words)
         text += (text.empty() ? "" : " ") + w;
     return text;
-}
-
-uint64_t read_number(const char*& p, const char* end)
-{
-    const uint64_t most = std::numeric_limits<uint64_t>::max();
-    uint64_t value = 0;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
-        const unsigned digit = unsigned(*p - '0');
-        value = value > (most - digit) / 10 ? most : value * 10 + digit;
-    }
-    return value;
-}
-
-bool find_digit(const char*& p, const char* end)
-{
-    p = std::find_if(p, end, [](char c) { return c >= '0' && c <= '9'; });
-    return p < end;
 }

@@ -5,11 +5,11 @@
 #include <string_view>
 #include <string>
 
-#include "accession.h"
+#include "io/accession.h"
 #include "feature_table.h"
-#include "flat_lines.h"
-#include "location_text.h"
-#include "qualifier_text.h"
+#include "io/flat_lines.h"
+#include "model/location_text.h"
+#include "io/qualifier_text.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ public:
         const std::string_view field = std::string_view(line).substr(0, KEY_COLUMNS);
         // Feature lines are indented; a line that starts in the first column
         // (BASE COUNT, ORIGIN, CONTIG, "//") ends the table.
-        if (!field.empty() && !is_white(field[0]))
+        if (!field.empty() && !is_space(field[0]))
             return back_to(start, 0, FEATURE_END);
         // A line without a key: passed over when skipping, else the
         // qualifier that next_qualifier takes from the line.

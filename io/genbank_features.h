@@ -5,7 +5,7 @@
 
 #include <iosfwd>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // Reads from the line after FEATURES to the first line that is not part of
 // the table, which is left to be read as a header line; appends the

@@ -1,4 +1,4 @@
-#include "genbank_reader.h"
+#include "io/genbank_reader.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,14 +6,14 @@
 #include <istream>
 #include <vector>
 
-#include "accession.h"
-#include "base_scan.h"
+#include "io/accession.h"
+#include "io/base_scan.h"
 #include "flat_entry.h"
-#include "flat_lines.h"
+#include "io/flat_lines.h"
 #include "genbank_features.h"
-#include "line_end_filter.h"
-#include "location_text.h"
-#include "status_text.h"
+#include "io/line_end_filter.h"
+#include "model/location_text.h"
+#include "model/status_text.h"
 
 namespace {
 
@@ -25,6 +25,11 @@ const std::string GI_PREFIX = "GI:";
 // A sequence section that meets this at the start of a line has lost its
 // terminator: the next entry has begun.
 const char* const NEXT_ENTRY = "LOCUS";
+
+// The messages below name the reading step they come from
+// (":read_base_count_gbk:", ":count_bases:"), not always a function of this
+// file: their texts are kept word for word because callers and users match
+// on them.
 
 Composition composition_of(const BaseTally& tally)
 {
@@ -59,12 +64,14 @@ public:
                 read_sequence();
                 finish_entry(rec, in, pos);
                 return 1;
+            } else if (begins_with(key, "//")) {
+                // An entry without sequence (a CON, WGS or TSA master) ends
+                // at its terminator; the next call skips that line and reads
+                // the entries after it.
+                pos = terminator_line(in, field);
+                return 1;
             } else {
                 rest_of_line();
-                // An entry without sequence (a CON, WGS or TSA master) ends
-                // at its terminator, not in the next entry.
-                if (begins_with(key, "//"))
-                    return 0;
             }
         }
         return 0;
@@ -149,8 +156,10 @@ private:
         ++line_count;
         rec.seq = DNA3Seq(unsigned(length), BASE_PAD);
         uint64_t bases = 0;
-        if (!scan_bases(in, rec.seq, bases, NEXT_ENTRY))
+        int64_t line_ends = 0;
+        if (!scan_bases(in, rec.seq, bases, line_ends, NEXT_ENTRY))
             throw line_error(":read_sequence: Could not find end-of-sequence terminator");
+        line_count += line_ends;
         if (bases != length)
             throw line_error("Did not read enough bases");
     }

@@ -7,14 +7,16 @@
 #include <streambuf>
 #include <string>
 
-#include "annotation.h"
-#include "file_type.h"
+#include "model/annotation.h"
+#include "io/file_type.h"
 
 // Reads the entry at pos (an offset of 0 or less is the start of the file)
 // into rec, which comes in freshly made. Returns 1 when an entry with its
-// sequence was read and laid out, and pos is where the next call goes on;
-// 0 when the file or the entry ended before a sequence (rec then holds what
-// was read, without sequence). Failures throw their message texts.
+// sequence was read and laid out, or when an entry without sequence (a CON,
+// WGS or TSA master) ended at its own terminator; pos is then where the next
+// call goes on. 0 when the file ended before a sequence. rec holds what was
+// read, without sequence where there was none. Failures throw their message
+// texts.
 int loadGBK(GenomeRecord& rec, const std::string& path, FilePosition& pos);
 
 // The same over the bytes of an open file, from its start.

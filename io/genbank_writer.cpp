@@ -1,15 +1,15 @@
-#include "genbank_writer.h"
+#include "io/genbank_writer.h"
 
 #include <ostream>
 
-#include "accession.h"
-#include "annotation_sequence.h"
-#include "custom_color.h"
+#include "io/accession.h"
+#include "model/annotation_sequence.h"
+#include "io/custom_color.h"
 #include "export_types.h"
-#include "flat_lines.h"
-#include "packed_group.h"
-#include "qualifier_text.h"
-#include "translation.h"
+#include "io/flat_lines.h"
+#include "model/packed_group.h"
+#include "io/qualifier_text.h"
+#include "model/translation.h"
 
 namespace {
 
@@ -40,30 +40,25 @@ typedef std::pair<uint64_t, uint64_t> Piece;
 // pieces, from its start to the last base and from the first base to its
 // stop, as INSDC has it. On a linear sequence the reader would sort those
 // pieces into another order, so there it keeps its own form.
-void add_piece(std::vector<Piece>& pieces, uint32_t first, uint32_t last, uint32_t length, int circular)
-{
-    if (circular && last < first) {
-        pieces.push_back(Piece(uint64_t(first) + 1, length));
-        pieces.push_back(Piece(1, uint64_t(last) + 1));
-    } else {
-        pieces.push_back(Piece(uint64_t(first) + 1, uint64_t(last) + 1));
-    }
-}
-
 std::vector<Piece> range_pieces(const GeneAnnotation& a, uint32_t length, int circular)
 {
-    std::vector<Piece> pieces;
-    add_piece(pieces, a.gene_start, on_the_circle(a.gene_stop, length), length, circular);
-    return pieces;
+    const uint64_t first = uint64_t(a.gene_start) + 1;
+    const uint64_t last = uint64_t(on_the_circle(a.gene_stop, length)) + 1;
+    if (circular && last < first)
+        return {Piece(first, length), Piece(1, last)};
+    return {Piece(first, last)};
 }
 
+// The pieces of a join are written as they stand: the reader takes a piece
+// that runs through the origin back as it was, and sorts the pieces of a
+// join, which would give a piece split in two another order.
 std::vector<Piece> pieces_of(const GeneAnnotation& a, uint32_t length, int circular)
 {
     if (a.segments.empty())
         return range_pieces(a, length, circular);
     std::vector<Piece> pieces;
     for (const Segment& s : a.segments)
-        add_piece(pieces, s.first, s.second, length, circular);
+        pieces.push_back(Piece(uint64_t(s.first) + 1, uint64_t(s.second) + 1));
     return pieces;
 }
 

@@ -8,7 +8,7 @@
 #include <list>
 #include <string>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // Writes the record as one entry with a feature for each annotation whose
 // type is among types (AnnotationType values). A type above 8 throws

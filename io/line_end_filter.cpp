@@ -1,4 +1,4 @@
-#include "line_end_filter.h"
+#include "io/line_end_filter.h"
 
 #include <cstring>
 

@@ -1,11 +1,11 @@
-#include "load_dispatch.h"
+#include "io/load_dispatch.h"
 
-#include "asn_reader.h"
-#include "download.h"
-#include "embl_reader.h"
-#include "fasta_reader.h"
-#include "genbank_reader.h"
-#include "ptt_table.h"
+#include "io/asn_reader.h"
+#include "io/download.h"
+#include "io/embl_reader.h"
+#include "io/fasta_reader.h"
+#include "io/genbank_reader.h"
+#include "io/ptt_table.h"
 
 int load_genome_file(GenomeRecord& record, const std::string& path, const int& type, FilePosition& position)
 {

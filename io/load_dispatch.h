@@ -6,14 +6,16 @@
 
 #include <string>
 
-#include "annotation.h"
-#include "file_type.h"
+#include "model/annotation.h"
+#include "io/file_type.h"
 
 // Reads the next record of the file into the record, which comes in empty,
 // with the reader of the type (a FileType value). Returns 1 when another
 // record may follow. A caller keeps one position per file, at offset 0
 // first, and calls again with a fresh record while the result is 1; a
-// record that comes back without sequence ends the file. FASTA files and
+// record that comes back without sequence (a master entry of a flat file
+// that lists the pieces of others) holds no genome and is passed over, the
+// entries after it being read on. FASTA files and
 // protein tables are read whole in one call, which returns 0. Throws
 // "Unknown file format!" for a type that has no reader, and the readers'
 // messages.

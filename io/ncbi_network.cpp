@@ -1,15 +1,14 @@
-#include "ncbi_network.h"
+#include "io/ncbi_network.h"
 
 #include <map>
 #include <mutex>
 
 #include <ncbi.h>
-#include <connect/ncbi_gnutls.h>
-#include <connect/ncbi_socket.h>
 #include <objmgr.h>
 #include <pmfapi.h>
 
-#include "ncbi_toolkit.h"
+#include "io/verified_tls.h"
+#include "model/ncbi_toolkit.h"
 
 int net_fetch_flag = 0;
 
@@ -53,7 +52,7 @@ void init_ncbi_network()
     static std::once_flag once;
     std::call_once(once, [] {
         init_ncbi_toolkit();
-        SOCK_SetupSSL(NcbiSetupGnuTls);
+        install_verified_tls();
     });
 }
 

@@ -5,7 +5,8 @@
 // library, and the switch of the toolkit's PubSeq fetching.
 
 // The toolkit reaches NCBI's dispatcher by https, which its connection
-// library can do only once it has been given the TLS layer. Every function
+// library can do only once it has been given a TLS layer: the program gives
+// it the one of verified_tls.h, which checks every server. Every function
 // here that opens a connection calls this first; start-up may call it too.
 // Further calls do nothing.
 void init_ncbi_network();

@@ -1,4 +1,4 @@
-#include "ncbi_owners.h"
+#include "io/ncbi_owners.h"
 
 #include <ncbi.h>
 #include <asn.h>

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // The organism name and a blank; without one, each of genus, species and
 // subspecies that is known, each followed by a blank.

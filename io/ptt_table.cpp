@@ -1,23 +1,18 @@
-#include "ptt_table.h"
+#include "io/ptt_table.h"
 
 #include <algorithm>
 #include <fstream>
 #include <ostream>
 
-#include "accession.h"
+#include "io/accession.h"
 #include "export_types.h"
-#include "flat_lines.h"
-#include "location_text.h"
+#include "io/flat_lines.h"
+#include "model/location_text.h"
 #include "organism_words.h"
 
 namespace {
 
 const char* const COLUMN_HEADER = "Location\tStrand\tLength\tPID\tGene\tSynonym\tCode\tCOG\tProduct";
-
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
 
 // Walks a table line column by column. Each step is told the message for a
 // line that breaks off there.
@@ -29,7 +24,7 @@ public:
 
     void skip_white()
     {
-        while (p != end && is_white(*p))
+        while (p != end && is_space(*p))
             ++p;
     }
 
@@ -68,7 +63,7 @@ public:
     std::string token(const char* ends_here)
     {
         const char* from = p;
-        while (p != end && !is_white(*p))
+        while (p != end && !is_space(*p))
             ++p;
         if (at_end())
             throw ends_here;
@@ -178,7 +173,7 @@ int is_ptt_record(const std::string& line)
     const char* p = line.data();
     const char* end = p + line.size();
     const auto skip_white = [&] {
-        while (p != end && is_white(*p))
+        while (p != end && is_space(*p))
             ++p;
     };
     const auto digits = [&] {

@@ -10,7 +10,7 @@
 #include <list>
 #include <string>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // Fills an empty record with one annotation per table line, laid out
 // gene-centric without intergenic spaces; the record gets no sequence.

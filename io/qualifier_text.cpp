@@ -1,21 +1,21 @@
-#include "qualifier_text.h"
+#include "io/qualifier_text.h"
 
 #include <string_view>
 
-#include "flat_lines.h"
+#include "io/flat_lines.h"
 
 namespace {
 
 std::string_view trimmed_right(std::string_view text)
 {
-    while (!text.empty() && is_white(text.back()))
+    while (!text.empty() && is_space(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
 std::string_view trimmed(std::string_view text)
 {
-    while (!text.empty() && is_white(text.front()))
+    while (!text.empty() && is_space(text.front()))
         text.remove_prefix(1);
     return trimmed_right(text);
 }
@@ -66,7 +66,7 @@ bool read_key(std::string_view line, size_t slash, std::string& key, size_t& equ
         return true;
     }
     size_t end = slash + 1;
-    while (end < line.size() && !is_white(line[end]))
+    while (end < line.size() && !is_space(line[end]))
         ++end;
     key.assign(line.substr(slash + 1, end - slash - 1));
     return false;
@@ -113,7 +113,7 @@ bool read_qualifier(std::string_view line, std::string& key, std::string& value,
     if (!read_key(line, slash, key, equals))
         return true;
     size_t start = equals + 1;
-    while (start < line.size() && is_white(line[start]))
+    while (start < line.size() && is_space(line[start]))
         ++start;
     if (start == line.size())
         return true;

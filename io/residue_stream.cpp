@@ -1,4 +1,4 @@
-#include "residue_stream.h"
+#include "io/residue_stream.h"
 
 #include <set>
 #include <vector>

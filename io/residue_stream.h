@@ -7,8 +7,8 @@
 #include <memory>
 
 #include "flat_entry.h"
-#include "ncbi_owners.h"
-#include "sequence.h"
+#include "io/ncbi_owners.h"
+#include "model/sequence.h"
 
 struct bioseq;
 

@@ -1,17 +1,17 @@
-#include "seq_entry_import.h"
+#include "io/seq_entry_import.h"
 
 #include <ncbi.h>
 #include <objmgr.h>
 #include <objsset.h>
 #include <sequtil.h>
 
-#include "far_components.h"
+#include "io/far_components.h"
 #include "feature_annotations.h"
-#include "feature_collection.h"
+#include "io/feature_collection.h"
 #include "flat_entry.h"
-#include "residue_stream.h"
-#include "status_text.h"
-#include "taxonomy.h"
+#include "io/residue_stream.h"
+#include "model/status_text.h"
+#include "io/taxonomy.h"
 
 namespace {
 

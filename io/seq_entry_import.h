@@ -5,7 +5,7 @@
 // identifiers, topology and residues, the taxonomy of its BioSource, and
 // its features as annotations, laid out with intergenic spaces.
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 struct valnode;
 

@@ -1,4 +1,4 @@
-#include "seq_id_name.h"
+#include "io/seq_id_name.h"
 
 #include <ncbi.h>
 #include <objloc.h>

@@ -1,4 +1,4 @@
-#include "taxonomy.h"
+#include "io/taxonomy.h"
 
 #include <ncbi.h>
 #include <objfeat.h>

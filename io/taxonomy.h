@@ -4,7 +4,7 @@
 // The molecule, organism and lineage words of a record, from the BioSource
 // of an NCBI Seq-entry.
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 struct valnode;
 

@@ -1,6 +1,7 @@
-#include "annotation.h"
+#include "model/annotation.h"
 
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 
 #include <ncbi.h>
@@ -24,11 +25,17 @@ uint32_t mirror(uint32_t x, uint32_t length)
     return x < length ? length - x - 1 : 2 * length - x - 1;
 }
 
+uint64_t next_annotation_serial()
+{
+    static std::atomic<uint64_t> last(0);
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 } // namespace
 
 GeneAnnotation::GeneAnnotation()
     : type(INTERGENIC), strand(0), gene_start(0), gene_stop(0), gene_depth(0), all_depth(0),
-      selected(0), info(INFO_SLOT_COUNT), on_gene_track(false)
+      selected(0), info(INFO_SLOT_COUNT), on_gene_track(false), serial(next_annotation_serial())
 {
 }
 

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "seq_id.h"
-#include "sequence.h"
+#include "model/seq_id.h"
+#include "model/sequence.h"
 
 enum AnnotationType {
     CDS = 0,
@@ -58,6 +58,11 @@ public:
     std::vector<std::string> info;
     std::unique_ptr<float[]> color;   // red, green, blue, alpha in 0..1; null: the type's colour
     bool on_gene_track;
+    // Tells this annotation apart from every other one the process made, so
+    // that a holder can find it again after the list around it changed;
+    // never reused. A copy is a new annotation with a number of its own; an
+    // assignment writes over the contents and keeps the number.
+    uint64_t serial;
 
     GeneAnnotation();
     GeneAnnotation(const GeneAnnotation& other);

@@ -1,9 +1,9 @@
-#include "annotation_sequence.h"
+#include "model/annotation_sequence.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "packed_group.h"
+#include "model/packed_group.h"
 
 namespace {
 

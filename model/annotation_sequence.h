@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "annotation.h"
-#include "sequence.h"
+#include "model/annotation.h"
+#include "model/sequence.h"
 
 // The bases from start to stop (inclusive; a stop below the start runs
 // through the origin), keeping only those inside the annotation's segments

@@ -1,4 +1,4 @@
-#include "complement_search.h"
+#include "model/complement_search.h"
 
 #include "pattern_scan.h"
 

@@ -7,8 +7,8 @@
 // stands at the match's first base on that strand, the highest target index
 // of the matched stretch; the complement end when nothing matches.
 
-#include "dna2seq.h"
-#include "sequence.h"
+#include "model/dna2seq.h"
+#include "model/sequence.h"
 
 DNA3Seq::complement_iterator find_complement_sequence(const DNA3Seq& target, const DNA3Seq& pattern);
 DNA3Seq::complement_iterator find_complement_sequence(const DNA3Seq& target, const DNA2Seq& pattern);

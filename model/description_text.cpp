@@ -1,6 +1,5 @@
-#include "description_text.h"
+#include "model/description_text.h"
 
-#include <cctype>
 #include <ostream>
 #include <sstream>
 
@@ -8,15 +7,12 @@
 #include <objloc.h>
 #include <sequtil.h>
 
+#include "model/ascii_text.h"
+
 namespace {
 
 const unsigned NOTE_WIDTH = 50;
 const char* const NOTE_INDENT = "  ";
-
-bool is_space(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
 
 const char* type_word(int32_t type)
 {

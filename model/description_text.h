@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // The annotation (second) on a sequence of the given length (first): type,
 // name, identifiers and 0-based location on the first line, then its length,

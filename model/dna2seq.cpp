@@ -1,11 +1,11 @@
-#include "dna2seq.h"
+#include "model/dna2seq.h"
 
 #include <array>
 #include <cstring>
 #include <ostream>
 #include <utility>
 
-#include "packed_group.h"
+#include "model/packed_group.h"
 
 namespace {
 

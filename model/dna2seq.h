@@ -10,7 +10,7 @@
 #include <string>
 
 #include "iterator_moves.h"
-#include "sequence.h"
+#include "model/sequence.h"
 
 // Codes 0 A, 1 C, 2 G, 3 T of a character in either case; anything else fails,
 // since a two-bit sequence has no code for it.

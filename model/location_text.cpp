@@ -1,11 +1,12 @@
-#include "location_text.h"
+#include "model/location_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <istream>
 #include <sstream>
+
+#include "model/ascii_text.h"
 
 unsigned long line_count = 1;
 
@@ -23,16 +24,6 @@ const unsigned TAB_WIDTH = 8;
 // An unbalanced location may have swallowed many lines; its message quotes
 // only the start.
 const size_t QUOTED_LOCATION = 80;
-
-bool is_digit(char c)
-{
-    return c >= '0' && c <= '9';
-}
-
-bool is_space(char c)
-{
-    return std::isspace(static_cast<unsigned char>(c)) != 0;
-}
 
 size_t skip_space(const std::string& text, size_t pos)
 {
@@ -67,11 +58,11 @@ void skip_partial_mark(const std::string& text, size_t& pos)
 
 // A line without its end and trailing white space, so that a DOS line end or
 // trailing blanks cannot split a number that runs on into the next line.
-bool read_line(std::istream& in, std::string& line)
+bool read_trimmed_line(std::istream& in, std::string& line)
 {
-    if (!std::getline(in, line))
+    if (!read_line(in, line))
         return false;
-    line.erase(line.find_last_not_of(" \t\r\n\f\v") + 1);
+    line = trim_right(line);
     return true;
 }
 
@@ -126,7 +117,7 @@ void read_continuations(std::istream& in, std::string& text, size_t from)
     long depth = parenthesis_depth(text, from);
     std::string line, piece;
     while (depth != 0) {
-        if (!read_line(in, line) || !continuation_text(line, piece))
+        if (!read_trimmed_line(in, line) || !continuation_text(line, piece))
             throw unbalanced(text.substr(from));
         ++line_count;
         depth += parenthesis_depth(piece, 0);
@@ -265,7 +256,7 @@ bool digits_to_int(std::list<int>& digits, uint32_t& value)
 int read_range(std::istream& in, std::pair<uint32_t, uint32_t>& range, std::list<Segment>& segments)
 {
     std::string text;
-    read_line(in, text);
+    read_trimmed_line(in, text);
     ++line_count;
     size_t pos = skip_space(text, 0);
     skip_partial_mark(text, pos);

@@ -12,7 +12,7 @@
 #include <string>
 #include <utility>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // Lines read so far from the flat file being parsed, for the line numbers of
 // its messages. Every flat-file reader sets it to 1 when it starts reading a

@@ -1,4 +1,4 @@
-#include "multi_pattern_search.h"
+#include "model/multi_pattern_search.h"
 
 #include <algorithm>
 

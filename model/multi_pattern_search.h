@@ -6,8 +6,8 @@
 #include <list>
 #include <vector>
 
-#include "dna2seq.h"
-#include "sequence.h"
+#include "model/dna2seq.h"
+#include "model/sequence.h"
 
 // A match of either pattern. When both fill a window (8 bases on a
 // three-bit target, 4 on a two-bit one) the earliest match of either is

@@ -1,4 +1,4 @@
-#include "ncbi_toolkit.h"
+#include "model/ncbi_toolkit.h"
 
 #include <mutex>
 

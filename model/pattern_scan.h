@@ -10,9 +10,9 @@
 
 #include <cstdint>
 
-#include "dna2seq.h"
-#include "packed_group.h"
-#include "sequence.h"
+#include "model/dna2seq.h"
+#include "model/packed_group.h"
+#include "model/sequence.h"
 
 const uint32_t NO_MATCH = UINT32_MAX;
 

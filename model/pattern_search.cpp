@@ -1,4 +1,4 @@
-#include "pattern_search.h"
+#include "model/pattern_search.h"
 
 #include <algorithm>
 

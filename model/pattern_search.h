@@ -13,7 +13,7 @@
 // pattern (even longer than the target). On a linear target a match lies
 // wholly within the range.
 
-#include "sequence.h"
+#include "model/sequence.h"
 
 // Within [first, last).
 DNA3Seq::iterator find_sequence_range(const DNA3Seq& target, const DNA3Seq& pattern,

@@ -1,4 +1,4 @@
-#include "seq_id.h"
+#include "model/seq_id.h"
 
 #include <vector>
 

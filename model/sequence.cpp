@@ -1,10 +1,10 @@
-#include "sequence.h"
+#include "model/sequence.h"
 
 #include <array>
 #include <cstring>
 #include <ostream>
 
-#include "packed_group.h"
+#include "model/packed_group.h"
 
 namespace {
 

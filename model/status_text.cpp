@@ -1,4 +1,4 @@
-#include "status_text.h"
+#include "model/status_text.h"
 
 #include <sstream>
 

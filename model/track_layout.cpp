@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "annotation.h"
-#include "status_text.h"
-#include "track_rows.h"
+#include "model/annotation.h"
+#include "model/status_text.h"
+#include "model/track_rows.h"
 
 namespace {
 

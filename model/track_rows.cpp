@@ -1,8 +1,8 @@
-#include "track_rows.h"
+#include "model/track_rows.h"
 
 #include <algorithm>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "sequence.h"
+#include "model/sequence.h"
 
 // The amino acid of three consecutive codes, first base first.
 char codon_to_amino_acid(const BaseCode* codon);

@@ -1,4 +1,4 @@
-#include "two_bit_search.h"
+#include "model/two_bit_search.h"
 
 #include "pattern_scan.h"
 

@@ -7,8 +7,8 @@
 // window of 4 bases (one byte) for patterns of 4 bases or more; a pattern
 // that holds N or a gap never matches it.
 
-#include "dna2seq.h"
-#include "sequence.h"
+#include "model/dna2seq.h"
+#include "model/sequence.h"
 
 DNA2Seq::iterator find_sequence_range(const DNA2Seq& target, const DNA2Seq& pattern,
                                       const DNA2Seq::iterator& first,

@@ -2,8 +2,8 @@
 
 #include <list>
 
-#include "ecoli_record.h"
-#include "exact_search.h"
+#include "bench/support/ecoli_record.h"
+#include "engine/exact_search.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ecoli_record.h"
-#include "search_match.h"
+#include "bench/support/ecoli_record.h"
+#include "engine/search_match.h"
 
 const float BENCH_NA = 0.2f;
 const float BENCH_STRAND = 1e-7f;

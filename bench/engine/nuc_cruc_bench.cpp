@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "nuc_cruc.h"
+#include "engine/nuc_cruc.h"
 
 // Every heap allocation of the program is counted, so each benchmark can
 // report how many its calls made.

@@ -1,5 +1,5 @@
 #include "genome_search_bench.h"
-#include "padlock_search.h"
+#include "engine/padlock_search.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "degenerate_oligo.h"
+#include "engine/degenerate_oligo.h"
 #include "genome_search_bench.h"
-#include "pcr_search.h"
+#include "engine/pcr_search.h"
 
 namespace {
 

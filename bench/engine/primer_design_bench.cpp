@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "annotation.h"
-#include "ecoli_record.h"
-#include "pcr_primer.h"
-#include "primer_design.h"
+#include "model/annotation.h"
+#include "bench/support/ecoli_record.h"
+#include "engine/pcr_primer.h"
+#include "engine/primer_design.h"
 
 // Primer design along E. coli K-12 with every rule of the Primer window on:
 // 20-base primers, runs under 5 bases, 40 to 60 % G+C, Tm above 55 C and

@@ -1,5 +1,5 @@
 #include "genome_search_bench.h"
-#include "probe_search.h"
+#include "engine/probe_search.h"
 
 namespace {
 

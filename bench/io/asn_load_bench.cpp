@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "asn_reader.h"
-#include "gunzipped_file.h"
+#include "io/asn_reader.h"
+#include "bench/support/gunzipped_file.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <list>
 #include <sstream>
 
-#include "ecoli_record.h"
-#include "fasta_writer.h"
+#include "bench/support/ecoli_record.h"
+#include "io/fasta_writer.h"
 
 static void BM_ProteinFastaEcoli(benchmark::State& state)
 {

@@ -15,11 +15,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "corpus_path.h"
-#include "genbank_reader.h"
-#include "genbank_writer.h"
-#include "gunzipped_file.h"
-#include "temp_file.h"
+#include "tests/support/corpus_path.h"
+#include "io/genbank_reader.h"
+#include "io/genbank_writer.h"
+#include "bench/support/gunzipped_file.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "pattern_search.h"
-#include "random_genome.h"
-#include "sequence.h"
+#include "model/pattern_search.h"
+#include "bench/support/random_genome.h"
+#include "model/sequence.h"
 
 namespace {
 

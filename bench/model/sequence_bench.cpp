@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "random_genome.h"
-#include "sequence.h"
+#include "bench/support/random_genome.h"
+#include "model/sequence.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <random>
 
-#include "annotation.h"
-#include "record_fixtures.h"
+#include "model/annotation.h"
+#include "tests/support/record_fixtures.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "ecoli_record.h"
+#include "bench/support/ecoli_record.h"
 
-#include "corpus_genome.h"
-#include "corpus_path.h"
+#include "tests/support/corpus_genome.h"
+#include "tests/support/corpus_path.h"
 
 const GenomeRecord* ecoli_k12()
 {

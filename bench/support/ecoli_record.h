@@ -5,7 +5,7 @@
 // once per run from the shared corpus as the tests read it. The corpus sits
 // beside the project; without it this is null and the benchmarks on it skip.
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 const GenomeRecord* ecoli_k12();
 

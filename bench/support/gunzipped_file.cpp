@@ -1,10 +1,10 @@
-#include "gunzipped_file.h"
+#include "bench/support/gunzipped_file.h"
 
 #include <map>
 #include <memory>
 
-#include "corpus_path.h"
-#include "temp_file.h"
+#include "tests/support/corpus_path.h"
+#include "tests/support/temp_file.h"
 
 std::string gunzipped_corpus_file(const std::string& relative)
 {

@@ -1,4 +1,4 @@
-#include "random_genome.h"
+#include "bench/support/random_genome.h"
 
 #include <random>
 

@@ -4,9 +4,9 @@
 #include <random>
 #include <tuple>
 
-#include "annotation_index.h"
-#include "corpus.h"
-#include "corpus_genome.h"
+#include "engine/annotation_index.h"
+#include "tests/support/corpus.h"
+#include "tests/support/corpus_genome.h"
 #include "match_fields.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "annotation_search.h"
+#include "engine/annotation_search.h"
 
 namespace {
 

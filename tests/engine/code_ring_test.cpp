@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "code_ring.h"
+#include "engine/code_ring.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "degenerate_oligo.h"
-#include "thrown.h"
+#include "engine/degenerate_oligo.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

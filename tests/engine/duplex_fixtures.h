@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "nuc_cruc.h"
+#include "engine/nuc_cruc.h"
 
 inline NucCode code_of(char c)
 {

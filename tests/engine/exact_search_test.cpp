@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "corpus.h"
-#include "corpus_genome.h"
-#include "exact_search.h"
+#include "tests/support/corpus.h"
+#include "tests/support/corpus_genome.h"
+#include "engine/exact_search.h"
 #include "match_fields.h"
-#include "random_bases.h"
+#include "tests/support/random_bases.h"
 #include "search_fixtures.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "genome_scan.h"
+#include "engine/genome_scan.h"
 #include "search_fixtures.h"
 
 TEST(GenomeScan, PositionsOnALineAndOnACircle)

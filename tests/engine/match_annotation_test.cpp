@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "match_annotation.h"
+#include "engine/match_annotation.h"
 
 namespace {
 

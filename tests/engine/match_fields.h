@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "search_match.h"
+#include "engine/search_match.h"
 
 inline std::string match_text(const SearchMatch& m)
 {

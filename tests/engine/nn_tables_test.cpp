@@ -5,8 +5,8 @@
 #include <thread>
 #include <vector>
 
-#include "nn_tables.h"
-#include "nuc_cruc.h"
+#include "engine/nn_tables.h"
+#include "engine/nuc_cruc.h"
 
 namespace {
 

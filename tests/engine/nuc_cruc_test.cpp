@@ -4,7 +4,7 @@
 #include <string>
 
 #include "duplex_fixtures.h"
-#include "thrown.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

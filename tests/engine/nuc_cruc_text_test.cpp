@@ -3,8 +3,8 @@
 #include <sstream>
 #include <string>
 
-#include "nuc_cruc.h"
-#include "thrown.h"
+#include "engine/nuc_cruc.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "corpus.h"
-#include "corpus_genome.h"
+#include "tests/support/corpus.h"
+#include "tests/support/corpus_genome.h"
 #include "match_fields.h"
-#include "nuc_cruc.h"
-#include "padlock_search.h"
+#include "engine/nuc_cruc.h"
+#include "engine/padlock_search.h"
 #include "search_fixtures.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "pcr_primer.h"
-#include "thrown.h"
+#include "engine/pcr_primer.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <random>
 #include <string>
 
-#include "corpus.h"
-#include "corpus_genome.h"
+#include "tests/support/corpus.h"
+#include "tests/support/corpus_genome.h"
 #include "match_fields.h"
-#include "nuc_cruc.h"
-#include "pcr_search.h"
+#include "engine/nuc_cruc.h"
+#include "engine/pcr_search.h"
 #include "search_fixtures.h"
 
 namespace {
@@ -36,8 +36,6 @@ void expect_fast_equals_plain(const GenomeRecord& rec, const PcrQuery& q)
     expect_same_refs(plain, fast);
 }
 
-} // namespace
-
 // Half the rounds ask what a user asks, and find amplicons; the others mix
 // in the edges: no walk, bounds that exclude everything, runs longer than a
 // primer, tiny records.
@@ -53,6 +51,8 @@ PcrQuery random_query(std::mt19937& rng, bool usual)
     q.identity = rng() % 3 ? 0.5f : 1.0f;
     return q;
 }
+
+} // namespace
 
 TEST(PcrSearchFastPath, AgreesWithThePlainWalkOnRandomRecords)
 {

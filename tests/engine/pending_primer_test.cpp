@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "nuc_cruc.h"
-#include "pending_primer.h"
+#include "engine/nuc_cruc.h"
+#include "engine/pending_primer.h"
 
 namespace {
 

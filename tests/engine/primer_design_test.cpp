@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "corpus.h"
-#include "corpus_genome.h"
-#include "nuc_cruc.h"
-#include "pcr_primer.h"
-#include "pending_primer.h"
-#include "primer_design.h"
-#include "random_bases.h"
+#include "tests/support/corpus.h"
+#include "tests/support/corpus_genome.h"
+#include "engine/nuc_cruc.h"
+#include "engine/pcr_primer.h"
+#include "engine/pending_primer.h"
+#include "engine/primer_design.h"
+#include "tests/support/random_bases.h"
 #include "search_fixtures.h"
-#include "thrown.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

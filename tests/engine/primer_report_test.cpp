@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "primer_report.h"
-#include "thrown.h"
+#include "engine/primer_report.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "scan_window.h"
+#include "engine/scan_window.h"
 #include "search_fixtures.h"
 
 TEST(ScanCodes, EveryPositionAsTheScanReadsIt)

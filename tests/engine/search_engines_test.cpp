@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "search_engines.h"
-#include "thrown.h"
+#include "engine/search_engines.h"
+#include "tests/support/thrown.h"
 
 TEST(SearchEngines, ConditionsAndOligosOnBothEngines)
 {
-    const SearchEngines s(DNA3Seq("ACGT"), DNA3Seq("GGC"), 0.05f, 5e-7f, 1.0f);
+    const SearchEngines s(DNA3Seq("ACGT"), DNA3Seq("GGC"),
+                          SearchConditions{0.05f, 5e-7f, 1.0f, 50.0f, 3, 0, 0});
     EXPECT_EQ(s.length[0], 4u);
     EXPECT_EQ(s.length[1], 3u);
     EXPECT_EQ(s.longest(), 4u);
@@ -22,11 +23,13 @@ TEST(SearchEngines, FailuresVerbatim)
 {
     // The identity is checked before the oligos are loaded.
     EXPECT_EQ(thrown_message([] {
-                  SearchEngines(DNA3Seq("ACGN"), DNA3Seq("A"), 0.2f, 1e-7f, 1.01f);
+                  SearchEngines(DNA3Seq("ACGN"), DNA3Seq("A"),
+                                SearchConditions{0.2f, 1e-7f, 1.01f, 0, 0, 0, 0});
               }),
               "Please use a Tm identity < 1.0");
     EXPECT_EQ(thrown_message([] {
-                  SearchEngines(DNA3Seq("ACGT"), DNA3Seq("A-C"), 0.2f, 1e-7f, 0.5f);
+                  SearchEngines(DNA3Seq("ACGT"), DNA3Seq("A-C"),
+                                SearchConditions{0.2f, 1e-7f, 0.5f, 0, 0, 0, 0});
               }),
               "NucCruc::Tm: Illegal base!");
 }

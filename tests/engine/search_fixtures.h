@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "annotation.h"
-#include "random_bases.h"
-#include "sequence_reference.h"
+#include "model/annotation.h"
+#include "tests/support/random_bases.h"
+#include "tests/support/sequence_reference.h"
 
 inline GenomeRecord record_of(const std::string& bases, int circular,
                               const std::vector<std::pair<uint32_t, uint32_t>>& annotations = {})

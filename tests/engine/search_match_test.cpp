@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "search_fixtures.h"
-#include "search_match.h"
+#include "engine/search_match.h"
 
 namespace {
 

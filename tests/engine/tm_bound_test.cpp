@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "nuc_cruc.h"
-#include "random_bases.h"
+#include "engine/nuc_cruc.h"
+#include "tests/support/random_bases.h"
 #include "search_fixtures.h"
-#include "tm_bound.h"
+#include "engine/tm_bound.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <climits>
 #include <string>
 
-#include "accession.h"
-#include "location_text.h"
-#include "record_text.h"
-#include "thrown.h"
+#include "io/accession.h"
+#include "model/location_text.h"
+#include "tests/support/record_text.h"
+#include "tests/support/thrown.h"
 
 TEST(Accessions, NewIdentifierFirstThenOtherKinds)
 {

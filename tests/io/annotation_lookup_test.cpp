@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "annotation_lookup.h"
-#include "seq_id.h"
+#include "io/annotation_lookup.h"
+#include "model/seq_id.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "asn_reader.h"
-#include "corpus.h"
-#include "genbank_reader.h"
-#include "ncbi_fixtures.h"
-#include "record_text.h"
-#include "status_text.h"
-#include "temp_file.h"
-#include "thrown.h"
+#include "io/asn_reader.h"
+#include "tests/support/corpus.h"
+#include "io/genbank_reader.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "tests/support/record_text.h"
+#include "model/status_text.h"
+#include "tests/support/temp_file.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

@@ -3,13 +3,14 @@
 #include <sstream>
 #include <string>
 
-#include "base_scan.h"
+#include "io/base_scan.h"
 
 namespace {
 
 struct Scanned {
     bool ended;
     uint64_t bases;
+    int64_t line_ends;
     DNA3Seq seq;
     std::streamoff position;
 };
@@ -17,8 +18,8 @@ struct Scanned {
 Scanned scan(const std::string& text, unsigned length, const char* next_entry = nullptr)
 {
     std::istringstream in(text);
-    Scanned s{false, 0, DNA3Seq(length, BASE_PAD), -1};
-    s.ended = scan_bases(in, s.seq, s.bases, next_entry);
+    Scanned s{false, 0, 0, DNA3Seq(length, BASE_PAD), -1};
+    s.ended = scan_bases(in, s.seq, s.bases, s.line_ends, next_entry);
     if (s.ended)
         s.position = in.tellg();
     return s;
@@ -50,8 +51,10 @@ TEST(ScanBases, PacksLettersAndGapsUpToTheTerminator)
     ASSERT_TRUE(s.ended);
     EXPECT_EQ(s.seq.to_string(), "ACGTNNNACGT-AG");
     EXPECT_EQ(s.bases, 14u);
-    // The stream stands at the line end before the terminator.
+    // The stream stands at the line end before the terminator, which is
+    // not counted as passed.
     EXPECT_EQ(s.position, 36);
+    EXPECT_EQ(s.line_ends, 1);
 }
 
 TEST(ScanBases, CountsBasesBeyondTheSequence)
@@ -60,6 +63,9 @@ TEST(ScanBases, CountsBasesBeyondTheSequence)
     ASSERT_TRUE(s.ended);
     EXPECT_EQ(s.seq.to_string(), "ACGT");
     EXPECT_EQ(s.bases, 10u);
+    EXPECT_EQ(s.line_ends, 0);
+    // A terminator inside a line leaves every line end before it passed.
+    EXPECT_EQ(scan("acgt\nac//\n", 6).line_ends, 1);
 }
 
 TEST(ScanBases, WholeGroupsAcrossBlocks)
@@ -75,6 +81,7 @@ TEST(ScanBases, WholeGroupsAcrossBlocks)
     const Scanned s = scan(text + "/", 100003);
     ASSERT_TRUE(s.ended);
     EXPECT_EQ(s.seq.to_string(), expected);
+    EXPECT_EQ(s.line_ends, 100003 / 60);
 }
 
 TEST(ScanBases, MissingTerminator)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "custom_color.h"
+#include "io/custom_color.h"
 
 TEST(CustomColor, EveryChannelValueComesBackExactly)
 {

@@ -4,13 +4,15 @@
 #include <memory>
 #include <string>
 
-#include "asn_reader.h"
-#include "download.h"
-#include "ncbi_fixtures.h"
-#include "ncbi_network.h"
-#include "record_text.h"
-#include "stand_in.h"
-#include "temp_file.h"
+#include "io/asn_reader.h"
+#include "io/download.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "io/ncbi_network.h"
+#include "tests/support/record_text.h"
+#include "tests/support/stand_in.h"
+#include "tests/support/temp_file.h"
+#include "tests/support/test_certificates.h"
+#include "tests/support/thrown.h"
 
 namespace {
 
@@ -145,4 +147,92 @@ TEST_F(Download, UnwritableFileGivesTheSaveMessage)
         EXPECT_STREQ("Unable to save file to disk. Please check file name.", message);
     }
     EXPECT_EQ(0, net_fetch_flag);
+}
+
+namespace {
+
+// The stand-in answers over TLS; only the test authority is trusted.
+class SecureDownload : public Download {
+protected:
+    SecureDownload() : trusted(test_authority().certificate()) {}
+
+    void serve_securely(CertificateKind kind)
+    {
+        // The settings of a former stand-in go first, so that they are not
+        // restored over the new ones.
+        services.reset();
+        write_binary_seq_entry(io_fixture("nuc_prot.asn"), dir.file("gi_1001.bin"));
+        stand_in.reset(new StandIn(dir.path(), test_authority().server(kind)));
+        services.reset(new LocalNcbiServices(stand_in->port(), true));
+    }
+
+    const TrustedCertificates trusted;
+};
+
+std::string unverified(const std::string& reason)
+{
+    return "the server 127.0.0.1 could not be verified: " + reason;
+}
+
+} // namespace
+
+TEST_F(SecureDownload, CertificateOfTheTrustedAuthorityForTheHostPasses)
+{
+    serve_securely(FOR_THE_HOST);
+    GenomeRecord record;
+    EXPECT_EQ(1, loadNetASN(record, 1001));
+    EXPECT_EQ(record_of_file(io_fixture("nuc_prot.asn")), record_text(record));
+    EXPECT_EQ("maxplex=0&extrafeat=0&val=1001", stand_in->request(1));
+
+    const std::string saved = dir.file("saved.asn");
+    GenomeRecord again;
+    EXPECT_EQ(1, loadNetASN(again, 1001, saved));
+    EXPECT_EQ(record_text(record), record_of_file(saved));
+}
+
+TEST_F(SecureDownload, UnverifiedServersGetNoRequestAndNothingIsLoadedOrSaved)
+{
+    const struct {
+        CertificateKind kind;
+        const char* reason;
+    } cases[] = {
+        {SELF_SIGNED, "its certificate is not signed by a trusted authority"},
+        {FOR_ANOTHER_NAME, "its certificate is for another name"},
+        {EXPIRED, "its certificate has expired"},
+    };
+    for (const auto& c : cases) {
+        serve_securely(c.kind);
+        const std::string saved = dir.file("saved.asn");
+        GenomeRecord record;
+        const std::string loading = thrown_message([&] { loadNetASN(record, 1001); });
+        const std::string saving = thrown_message([&] { loadNetASN(record, 1001, saved); });
+        EXPECT_EQ("Error downloading (" + unverified(c.reason) + "). Please download directly from NCBI", loading);
+        EXPECT_EQ("Error downloading: " + unverified(c.reason), saving);
+        EXPECT_EQ(0u, record.seq.len);
+        EXPECT_TRUE(record.annotations.empty());
+        EXPECT_FALSE(std::ifstream(saved).good());
+        EXPECT_TRUE(stand_in->requests().empty());
+        EXPECT_EQ(0, net_fetch_flag);
+    }
+}
+
+TEST_F(SecureDownload, TrustComesFromTheNamedFileOrTheSystemOnly)
+{
+    serve_securely(FOR_THE_HOST);
+    GenomeRecord record;
+    {
+        // The system's authorities do not know the test authority.
+        const TrustedCertificates system_store("");
+        EXPECT_EQ("Error downloading: " + unverified("its certificate is not signed by a trusted authority"),
+                  thrown_message([&] { loadNetASN(record, 1001, dir.file("saved.asn")); }));
+    }
+    {
+        // A file that holds no certificate trusts nobody.
+        const TrustedCertificates nothing(dir.file("missing.pem"));
+        EXPECT_EQ("Error downloading: " + unverified("no trusted certificate could be read from " +
+                                                     dir.file("missing.pem")),
+                  thrown_message([&] { loadNetASN(record, 1001, dir.file("saved.asn")); }));
+    }
+    EXPECT_TRUE(stand_in->requests().empty());
+    EXPECT_EQ(0u, record.seq.len);
 }

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "embl_reader.h"
+#include "io/embl_reader.h"
 #include "flat_file_fixtures.h"
-#include "record_text.h"
-#include "temp_file.h"
-#include "thrown.h"
+#include "tests/support/record_text.h"
+#include "tests/support/temp_file.h"
+#include "tests/support/thrown.h"
 
 namespace {
 
@@ -180,11 +180,17 @@ TEST(LoadEMBL, EntryWithoutSequenceEndsAtItsTerminator)
 {
     const std::string master = "ID   M; linear; CON\nAC   M00001;\nFH   Key\nFT   source          1..100\n"
                                "XX\nCO   join(A00001.1:1..100)\n//\n";
+    const std::string text = master + "ID   N\nAC   N00001;\n" + embl_sequence("acgt");
     Loaded r;
-    load(r, master + "ID   N\nAC   N00001;\n" + embl_sequence("acgt"));
-    EXPECT_EQ(r.result, 0);
+    load(r, text);
+    EXPECT_EQ(r.result, 1);
     EXPECT_EQ(r.rec.seq.len, 0u);
     EXPECT_EQ(ids_text(r.rec.ids), "emb|M00001|");
+
+    GenomeRecord n;
+    EXPECT_EQ(read_embl_text(n, text, r.pos), 1);
+    EXPECT_EQ(ids_text(n.ids), "emb|N00001|");
+    EXPECT_EQ(n.seq.to_string(), "ACGT");
 }
 
 TEST(LoadEMBL, FeatureTableWithoutFhLine)
@@ -222,6 +228,23 @@ TEST(LoadEMBL, ReadsFilesByPath)
     EXPECT_EQ(loadEMBL(rec, file.path(), pos), 1);
     EXPECT_EQ(rec.seq.len, 120u);
     EXPECT_EQ(thrown_message([&] { loadEMBL(rec, std::string("/nonexistent/x.embl"), pos); }), "Unable to open EMBL file");
+}
+
+TEST(LoadEMBL, LocationFaultsNameTheirLineAfterEarlierEntries)
+{
+    // Six lines: ID, SQ, three sequence lines and the terminator.
+    std::string first = "ID   A\nSQ   Sequence 150 BP; 150 A; 0 C; 0 G; 0 T; 0 other;\n";
+    for (int i = 0; i < 3; ++i)
+        first += "     " + std::string(50, 'a') + "\n";
+    first += "//\n";
+    const std::string bad = "ID   B\nFH   Key\nFT   gene            bond(1,2)\n";
+    const std::string message = ":read_range: Did not find expected \"join\" : line #";
+    GenomeRecord a, b;
+    FilePosition pos = 0;
+    EXPECT_EQ(thrown_message([&] { read_embl_text(a, bad, pos); }), message + "4");
+    pos = 0;
+    EXPECT_EQ(read_embl_text(a, first + bad, pos), 1);
+    EXPECT_EQ(thrown_message([&] { read_embl_text(b, first + bad, pos); }), message + "10");
 }
 
 TEST(LoadEMBL, Failures)

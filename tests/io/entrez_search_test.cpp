@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "entrez_search.h"
-#include "ncbi_fixtures.h"
-#include "stand_in.h"
-#include "temp_file.h"
+#include "io/entrez_search.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "tests/support/stand_in.h"
+#include "tests/support/temp_file.h"
+#include "tests/support/test_certificates.h"
+#include "tests/support/thrown.h"
 
 namespace {
 
@@ -17,11 +19,24 @@ class EntrezSearchTest : public testing::Test {
 protected:
     void serve(std::initializer_list<std::string> replies)
     {
+        write_replies(replies);
+        stand_in.reset(new StandIn(dir.path()));
+        services.reset(new LocalNcbiServices(stand_in->port()));
+    }
+
+    // The same over TLS, with a certificate of the kind.
+    void serve_securely(CertificateKind kind, std::initializer_list<std::string> replies)
+    {
+        write_replies(replies);
+        stand_in.reset(new StandIn(dir.path(), test_authority().server(kind)));
+        services.reset(new LocalNcbiServices(stand_in->port(), true));
+    }
+
+    void write_replies(std::initializer_list<std::string> replies)
+    {
         int k = 0;
         for (const std::string& reply : replies)
             write_binary_entrez_reply(reply, dir.file("reply_" + std::to_string(++k) + ".bin"));
-        stand_in.reset(new StandIn(dir.path()));
-        services.reset(new LocalNcbiServices(stand_in->port()));
     }
 
     std::string request(int k) const { return entrez_request_text(stand_in->request(k)); }
@@ -137,6 +152,27 @@ TEST_F(EntrezSearchTest, IdentifiersAreNoMoreThanTheReplyHolds)
     std::ofstream(fixtures.file("longer.asn")) << text;
     serve({fixtures.file("longer.asn")});
     EXPECT_EQ((std::list<int32_t>{1001, 1002}), EntrezQuery("TST0001", SEARCH_ACCESSION));
+}
+
+TEST_F(EntrezSearchTest, OverTlsAVerifiedServerAnswers)
+{
+    const TrustedCertificates trusted(test_authority().certificate());
+    serve_securely(FOR_THE_HOST,
+                   {io_fixture("entrez_boolean_nucleotide.asn"), io_fixture("entrez_docsum_nucleotide.asn")});
+    EXPECT_EQ(NUCLEOTIDE_RESULTS, results_text(EntrezSearch("TST0001", SEARCH_ACCESSION)));
+    EXPECT_EQ(boolean_request("Nucleotide", term("ACCN", "TST0001")), request(1));
+}
+
+TEST_F(EntrezSearchTest, OverTlsAnUnverifiedServerFailsTheSearch)
+{
+    const TrustedCertificates trusted(test_authority().certificate());
+    serve_securely(FOR_ANOTHER_NAME,
+                   {io_fixture("entrez_boolean_nucleotide.asn"), io_fixture("entrez_docsum_nucleotide.asn")});
+    EXPECT_EQ("Error searching NCBI: the server 127.0.0.1 could not be verified: its certificate is for another name",
+              thrown_message([] { EntrezSearch("TST0001", SEARCH_ACCESSION); }));
+    EXPECT_EQ("Error searching NCBI: the server 127.0.0.1 could not be verified: its certificate is for another name",
+              thrown_message([] { EntrezSearch("12345", SEARCH_GI); }));
+    EXPECT_TRUE(stand_in->requests().empty());
 }
 
 TEST(EntrezSearch, UnreachableServiceFindsNothing)

@@ -9,13 +9,13 @@
 // The toolkit's Message macro would rename gtest's.
 #undef Message
 
-#include "far_components.h"
-#include "ncbi_fixtures.h"
-#include "ncbi_network.h"
-#include "record_text.h"
-#include "seq_entry_import.h"
-#include "stand_in.h"
-#include "temp_file.h"
+#include "io/far_components.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "io/ncbi_network.h"
+#include "tests/support/record_text.h"
+#include "io/seq_entry_import.h"
+#include "tests/support/stand_in.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "corpus.h"
-#include "fasta_reader.h"
-#include "record_text.h"
-#include "temp_file.h"
+#include "tests/support/corpus.h"
+#include "io/fasta_reader.h"
+#include "tests/support/record_text.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 

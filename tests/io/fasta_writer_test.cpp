@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "fasta_writer.h"
-#include "record_fixtures.h"
+#include "io/fasta_writer.h"
+#include "tests/support/record_fixtures.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 // The toolkit's Message macro would rename gtest's.
 #undef Message
 
-#include "feature_collection.h"
-#include "ncbi_fixtures.h"
-#include "seq_id.h"
+#include "io/feature_collection.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "model/seq_id.h"
 
 namespace {
 

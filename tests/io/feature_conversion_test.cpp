@@ -7,10 +7,10 @@
 // The toolkit's Message macro would rename gtest's.
 #undef Message
 
-#include "feature_conversion.h"
-#include "ncbi_fixtures.h"
-#include "record_text.h"
-#include "thrown.h"
+#include "io/feature_conversion.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "tests/support/record_text.h"
+#include "tests/support/thrown.h"
 
 namespace {
 
@@ -62,10 +62,14 @@ TEST(FeatureConversion, FeaturesBecomeAnnotations)
         {"{ data rna { type ncRNA , ext gen { class \"antisense_RNA\" } } ,"
          " location int { from 1 , to 20 , id gi 5 } }",
          "8 0 1..20"},
-        {"{ data imp { key \"rep_origin\" } , comment \"ori; \" ,"
+        // the first qualifier's value joins the comment
+        {"{ data imp { key \"rep_origin\" } , comment \"ori\" ,"
          " location int { from 7 , to 9 , id gi 5 } ,"
          " qual { { qual \"note\" , val \"first\" } , { qual \"note\" , val \"second\" } } }",
          "5 0 7..9 |2=rep_origin |4=ori; first"},
+        {"{ data imp { key \"rep_origin\" } , location int { from 7 , to 9 , id gi 5 } ,"
+         " qual { { qual \"note\" , val \"first\" } } }",
+         "5 0 7..9 |2=rep_origin |4=first"},
         {"{ data imp { key \"misc_feature\" } , location int { from 7 , to 9 , id gi 5 } ,"
          " qual { { qual \"pseudo\" , val \"\" } } }",
          "5 0 7..9 |2=misc_feature"},

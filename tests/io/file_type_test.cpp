@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "corpus.h"
-#include "file_type.h"
-#include "temp_file.h"
+#include "tests/support/corpus.h"
+#include "io/file_type.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 

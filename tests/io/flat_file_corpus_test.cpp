@@ -5,16 +5,15 @@
 
 #include <dirent.h>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "corpus.h"
-#include "embl_reader.h"
-#include "file_type.h"
+#include "tests/support/corpus.h"
+#include "io/embl_reader.h"
+#include "io/file_type.h"
 #include "flat_file_fixtures.h"
-#include "genbank_reader.h"
-#include "temp_file.h"
+#include "io/genbank_reader.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 
@@ -114,8 +113,8 @@ const std::map<std::string, Expected>& expected_outcomes()
         {"genbank/bperl_U71225.gb.mac", {1, ""}},
         {"genbank/bperl_U71225.gb.win", {1, ""}},
         {"genbank/bperl_roa1.genbank", {2, ""}},
-        {"genbank/bperl_test.genbank", {3, ":read_range: Did not find expected \"join\" : line #153"}},
-        {"genbank/bperl_test.genbank.noseq", {0, ""}},
+        {"genbank/bperl_test.genbank", {3, ":read_range: Did not find expected \"join\" : line #174"}},
+        {"genbank/bperl_test.genbank.noseq", {0, ":read_range: Did not find expected \"join\" : line #147"}},
         {"genbank/bperl_testfuzzy.genbank", {0, "read_range: Unable to read join(...) : line #63"}},
         {"genbank/emboss_gbbct1.seq", {9, ""}},
         {"genbank/ncbicxx_TP53_MH011443.gb", {1, ""}},
@@ -155,14 +154,6 @@ const std::map<std::string, Expected>& expected_outcomes()
         {"genomes/pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz", {1, ""}},
     };
     return table;
-}
-
-std::set<std::pair<std::pair<uint32_t, uint32_t>, int>> ranges_of(const GenomeRecord& rec)
-{
-    std::set<std::pair<std::pair<uint32_t, uint32_t>, int>> ranges;
-    for (const GeneAnnotation* a : features_of(rec))
-        ranges.insert({{a->gene_start, a->gene_stop}, a->strand});
-    return ranges;
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <sstream>
 
-#include "embl_reader.h"
-#include "genbank_reader.h"
-#include "genbank_read_back.h"
-#include "status_text.h"
+#include "io/embl_reader.h"
+#include "io/genbank_reader.h"
+#include "model/status_text.h"
+#include "tests/support/genbank_read_back.h"
 
 int read_genbank_text(GenomeRecord& rec, const std::string& text, FilePosition& pos)
 {
@@ -35,9 +35,8 @@ FileRecords read_all_records(const std::string& path, int type)
             outcome.message = message;
             return outcome;
         }
-        if (rec->seq.len == 0)
-            return outcome;
-        outcome.records.push_back(std::move(rec));
+        if (rec->seq.len > 0)
+            outcome.records.push_back(std::move(rec));
         if (!more)
             return outcome;
     }
@@ -52,6 +51,14 @@ std::vector<const GeneAnnotation*> features_of(const GenomeRecord& rec)
         if (a.type != INTERGENIC)
             found.push_back(&a);
     return found;
+}
+
+std::set<std::pair<std::pair<uint32_t, uint32_t>, int>> ranges_of(const GenomeRecord& rec)
+{
+    std::set<std::pair<std::pair<uint32_t, uint32_t>, int>> ranges;
+    for (const GeneAnnotation* a : features_of(rec))
+        ranges.insert({{a->gene_start, a->gene_stop}, a->strand});
+    return ranges;
 }
 
 const GeneAnnotation* feature_at(const GenomeRecord& rec, uint32_t start, int type)

@@ -6,19 +6,22 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "annotation.h"
-#include "file_type.h"
+#include "model/annotation.h"
+#include "io/file_type.h"
 
 // Readers over a fixture text instead of a file.
 int read_genbank_text(GenomeRecord& rec, const std::string& text, FilePosition& pos);
 int read_embl_text(GenomeRecord& rec, const std::string& text, FilePosition& pos);
 
 // The records of a file (FILE_GENBANK or FILE_EMBL), read the way the
-// genome view reads them: record by record until one comes without
-// sequence, or a failure, whose message is kept.
+// genome view reads them: record by record, passing over the entries without
+// sequence that end at their own terminator, until the file ends or fails
+// (its message is kept).
 struct FileRecords {
     std::vector<std::unique_ptr<GenomeRecord>> records;
     std::string message;
@@ -28,6 +31,9 @@ FileRecords read_all_records(const std::string& path, int type);
 // The annotations read from the file: all but the intergenic spaces that the
 // layout adds, in list order.
 std::vector<const GeneAnnotation*> features_of(const GenomeRecord& rec);
+
+// The range and strand of each annotation read from the file.
+std::set<std::pair<std::pair<uint32_t, uint32_t>, int>> ranges_of(const GenomeRecord& rec);
 
 // The annotation starting at the 0-based base, of the given type.
 const GeneAnnotation* feature_at(const GenomeRecord& rec, uint32_t start, int type);

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "file_type.h"
+#include "io/file_type.h"
 #include "flat_file_fixtures.h"
-#include "genbank_read_back.h"
+#include "tests/support/genbank_read_back.h"
 
 namespace {
 

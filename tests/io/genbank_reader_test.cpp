@@ -3,12 +3,12 @@
 #include <string>
 
 #include "flat_file_fixtures.h"
-#include "flat_lines.h"
-#include "genbank_reader.h"
-#include "location_text.h"
-#include "record_text.h"
-#include "temp_file.h"
-#include "thrown.h"
+#include "io/flat_lines.h"
+#include "io/genbank_reader.h"
+#include "model/location_text.h"
+#include "tests/support/record_text.h"
+#include "tests/support/temp_file.h"
+#include "tests/support/thrown.h"
 
 namespace {
 
@@ -381,10 +381,29 @@ TEST(LoadGBK, EntryWithoutSequenceEndsAtItsTerminator)
     const std::string next = "LOCUS       N 4 bp DNA linear\nACCESSION   N00001\n" + genbank_origin("acgt");
     Loaded r;
     load(r, master + next);
-    EXPECT_EQ(r.result, 0);
+    EXPECT_EQ(r.result, 1);
     EXPECT_EQ(r.rec.seq.len, 0u);
     EXPECT_EQ(ids_text(r.rec.ids), "gb|M00001|");
     EXPECT_TRUE(r.rec.annotations.empty());
+
+    // The entry after the master is read on, and the line numbers go on
+    // counting from the master's terminator.
+    GenomeRecord n;
+    EXPECT_EQ(read_genbank_text(n, master + next, r.pos), 1);
+    EXPECT_EQ(ids_text(n.ids), "gb|N00001|");
+    EXPECT_EQ(n.seq.to_string(), "ACGT");
+    EXPECT_EQ(line_count, 12u);
+}
+
+TEST(LoadGBK, MasterAloneOrFirstInTheFile)
+{
+    const std::string master = "//\n";
+    FilePosition pos = 0;
+    GenomeRecord a, b;
+    EXPECT_EQ(read_genbank_text(a, master, pos), 1);
+    EXPECT_GT(std::streamoff(pos), 0) << "never the start of the file again";
+    EXPECT_EQ(read_genbank_text(b, master, pos), 0);
+    EXPECT_EQ(b.seq.len, 0u);
 }
 
 TEST(LoadGBK, EndOfFileBeforeTheSequence)
@@ -400,15 +419,29 @@ TEST(LoadGBK, EndOfFileBeforeTheSequence)
 
 TEST(LoadGBK, LineCountRunsOnThroughTheEntriesOfAFile)
 {
-    const std::string text = "LOCUS       A\n" + genbank_origin("acgt") + "LOCUS       B\n" + genbank_origin("acgt");
+    // Six lines: LOCUS, ORIGIN, three sequence lines and the terminator.
+    const std::string first = "LOCUS       A\n" + genbank_origin(std::string(150, 'a'));
+    const std::string text = first + "LOCUS       B\n" + genbank_origin("acgt");
     FilePosition pos = 0;
     GenomeRecord a, b;
     read_genbank_text(a, text, pos);
-    EXPECT_EQ(line_count, 3u);
+    // One more than the lines read, the stream standing on the line end of
+    // the last sequence line.
+    EXPECT_EQ(line_count, 5u);
     read_genbank_text(b, text, pos);
-    // The first entry's terminator and the line end before it, then the
-    // LOCUS and ORIGIN lines; the sequence lines are not counted.
-    EXPECT_EQ(line_count, 7u);
+    EXPECT_EQ(line_count, 9u);
+
+    // A fault in a later entry is numbered as in a file of its own, after
+    // every line of the entries before it.
+    const std::string bad = "LOCUS       C\nFEATURES             Location/Qualifiers\n"
+                            "     gene            bond(1,2)\n";
+    const std::string message = ":read_range: Did not find expected \"join\" : line #";
+    GenomeRecord c, d;
+    pos = 0;
+    EXPECT_EQ(thrown_message([&] { read_genbank_text(c, bad, pos); }), message + "4");
+    pos = 0;
+    read_genbank_text(c, first + bad, pos);
+    EXPECT_EQ(thrown_message([&] { read_genbank_text(d, first + bad, pos); }), message + "10");
 }
 
 TEST(LoadGBK, WritesItsStatusLine)

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "accession.h"
+#include "io/accession.h"
 #include "flat_file_fixtures.h"
-#include "flat_lines.h"
-#include "genbank_writer.h"
-#include "record_fixtures.h"
-#include "thrown.h"
+#include "io/flat_lines.h"
+#include "io/genbank_writer.h"
+#include "tests/support/record_fixtures.h"
+#include "tests/support/thrown.h"
 
 namespace {
 
@@ -167,6 +167,8 @@ TEST(WriteGenbank, Locations)
     single.segments = {{4, 9}};
     GeneAnnotation round = make_annotation(CDS, 4400, 99);
     round.segments = {{4400, 4499}, {0, 49}, {59, 99}};
+    GeneAnnotation piece_round = make_annotation(MISC, 1435, 1620);
+    piece_round.segments = {{1435, 1458}, {3237, 1620}};
     GeneAnnotation long_join = make_annotation(CDS, 0, 4499, 1);
     for (uint32_t first = 0; first < 4500; first += 500)
         long_join.segments.push_back({first, first + 399});
@@ -181,6 +183,9 @@ TEST(WriteGenbank, Locations)
         {make_annotation(CDS, 3980, 135, 1), 1, "complement(join(3981..4500,1..136))"},
         {make_annotation(INTERGENIC, 4400, 4599), 1, "join(4401..4500,1..100)"},
         {round, 1, "join(4401..4500,1..50,60..100)"},
+        // A piece through the origin stands as it is, which the reader takes
+        // back as it was.
+        {piece_round, 1, "join(1436..1459,3238..1621)"},
         // On a linear sequence the reader would sort the pieces of a join.
         {make_annotation(CDS, 3980, 135), 0, "3981..136"},
         // Lines end by column 79, after a comma, and go on in column 22.

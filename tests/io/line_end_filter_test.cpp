@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "line_end_filter.h"
+#include "io/line_end_filter.h"
 
 namespace {
 

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "asn_reader.h"
-#include "corpus.h"
-#include "download.h"
+#include "io/asn_reader.h"
+#include "tests/support/corpus.h"
+#include "io/download.h"
 #include "flat_file_fixtures.h"
-#include "load_dispatch.h"
-#include "ncbi_fixtures.h"
-#include "record_text.h"
-#include "stand_in.h"
-#include "temp_file.h"
-#include "thrown.h"
+#include "io/load_dispatch.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "tests/support/record_text.h"
+#include "tests/support/stand_in.h"
+#include "tests/support/temp_file.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

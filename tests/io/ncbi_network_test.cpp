@@ -6,10 +6,10 @@
 // The toolkit's Message macro would rename gtest's.
 #undef Message
 
-#include "ncbi_fixtures.h"
-#include "ncbi_network.h"
-#include "stand_in.h"
-#include "temp_file.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "io/ncbi_network.h"
+#include "tests/support/stand_in.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "accession.h"
-#include "corpus.h"
-#include "location_text.h"
-#include "ptt_table.h"
-#include "record_fixtures.h"
-#include "record_text.h"
-#include "temp_file.h"
-#include "thrown.h"
+#include "io/accession.h"
+#include "tests/support/corpus.h"
+#include "model/location_text.h"
+#include "io/ptt_table.h"
+#include "tests/support/record_fixtures.h"
+#include "tests/support/record_text.h"
+#include "tests/support/temp_file.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "qualifier_text.h"
+#include "io/qualifier_text.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 // The toolkit's Message macro would rename gtest's.
 #undef Message
 
-#include "ncbi_fixtures.h"
-#include "residue_stream.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "io/residue_stream.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "annotation.h"
-#include "ncbi_fixtures.h"
-#include "record_text.h"
-#include "seq_entry_import.h"
-#include "seq_id.h"
-#include "temp_file.h"
+#include "model/annotation.h"
+#include "tests/support/ncbi_fixtures.h"
+#include "tests/support/record_text.h"
+#include "io/seq_entry_import.h"
+#include "model/seq_id.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ TEST(SeqEntryImport, NucProtSetBecomesRecordWithNamedCodingRegions)
         "5 1 20..34 [20,24] [30,34] |2=repeat_region",
         "2 1 40..59",
         "2 0 60..69 |0=pg",
-        // the RNA of a gene's range retypes the gene and brings nothing else
-        "3 0 70..89 |0=rrsA",
+        // the RNA of a gene's range retypes the gene and brings its product
+        "3 0 70..89 |0=rrsA |2=16S ribosomal RNA",
         "4 1 90..99 |2=Codon",
         "5 0 100..114 [100,104] [110,114] |2=misc_feature |4=joined; two pieces",
     };
@@ -163,6 +163,21 @@ TEST(SeqEntryImport, LongFeatureKeysAreRead)
     const GenomeRecord record = import(text);
     EXPECT_EQ("5 0 100..114 [100,104] [110,114] |2=" + key + " |4=joined; two pieces",
               shown_annotations(record).back());
+}
+
+TEST(SeqEntryImport, RnaOfAGenesRangeKeepsTheFirstProduct)
+{
+    const GenomeRecord record = import(
+        "Seq-entry ::= seq { id { local str \"s1\" } ,"
+        " inst { repr raw , mol dna , length 8 , seq-data iupacna \"ACGTACGT\" } ,"
+        " annot { { data ftable {"
+        "  { data gene { locus \"thrW\" } , location int { from 0 , to 7 , id local str \"s1\" } } ,"
+        "  { data rna { type tRNA , ext tRNA { aa ncbieaa 70 } } ,"
+        "    location int { from 0 , to 7 , id local str \"s1\" } } ,"
+        "  { data rna { type rRNA , ext name \"5S ribosomal RNA\" } ,"
+        "    location int { from 0 , to 7 , id local str \"s1\" } } } } } }");
+    // The second RNA retypes the gene but leaves the product it found.
+    EXPECT_EQ(std::vector<std::string>{"3 0 0..7 |0=thrW |2=Codon"}, shown_annotations(record));
 }
 
 TEST(SeqEntryImport, UnknownFeatureKindsAreSkipped)

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "seq_id.h"
-#include "seq_id_name.h"
+#include "model/seq_id.h"
+#include "io/seq_id_name.h"
 
 TEST(SeqIdName, NamesOfIdentifiers)
 {

@@ -9,7 +9,7 @@
 // The toolkit's Message macro would rename gtest's.
 #undef Message
 
-#include "taxonomy.h"
+#include "io/taxonomy.h"
 
 namespace {
 

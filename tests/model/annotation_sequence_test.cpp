@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "annotation_sequence.h"
-#include "corpus.h"
-#include "translation.h"
+#include "model/annotation_sequence.h"
+#include "tests/support/corpus.h"
+#include "model/translation.h"
 
 namespace {
 

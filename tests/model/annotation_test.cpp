@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 namespace {
 
@@ -105,6 +105,20 @@ TEST(GeneAnnotation, CopiesOwnTheirColourAndIdentifiers)
     target = GeneAnnotation();
     EXPECT_FALSE(target.ids);
     EXPECT_FALSE(target.color);
+}
+
+TEST(GeneAnnotation, SerialNumbersFollowTheElementNotItsContents)
+{
+    GeneAnnotation first;
+    GeneAnnotation second;
+    EXPECT_NE(first.serial, second.serial);
+    const uint64_t kept = first.serial;
+    first = make(3, 9);
+    first.clear();
+    EXPECT_EQ(first.serial, kept);
+    const GeneAnnotation copy(first);
+    EXPECT_NE(copy.serial, first.serial);
+    EXPECT_NE(copy.serial, second.serial);
 }
 
 TEST(GeneAnnotation, IdentityTest)

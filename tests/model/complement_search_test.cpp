@@ -3,9 +3,9 @@
 #include <random>
 #include <string>
 
-#include "complement_search.h"
-#include "random_bases.h"
-#include "sequence_reference.h"
+#include "model/complement_search.h"
+#include "tests/support/random_bases.h"
+#include "tests/support/sequence_reference.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "description_text.h"
-#include "record_fixtures.h"
+#include "model/description_text.h"
+#include "tests/support/record_fixtures.h"
 
 namespace {
 

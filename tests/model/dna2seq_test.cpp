@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "dna2seq.h"
-#include "random_bases.h"
-#include "thrown.h"
+#include "model/dna2seq.h"
+#include "tests/support/random_bases.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

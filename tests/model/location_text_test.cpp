@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "corpus.h"
-#include "location_text.h"
-#include "thrown.h"
+#include "tests/support/corpus.h"
+#include "model/location_text.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "multi_pattern_search.h"
-#include "random_bases.h"
-#include "sequence_reference.h"
+#include "model/multi_pattern_search.h"
+#include "tests/support/random_bases.h"
+#include "tests/support/sequence_reference.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "pattern_search.h"
-#include "random_bases.h"
-#include "sequence_reference.h"
+#include "model/pattern_search.h"
+#include "tests/support/random_bases.h"
+#include "tests/support/sequence_reference.h"
 
 namespace {
 

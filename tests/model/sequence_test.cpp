@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "packed_group.h"
-#include "random_bases.h"
-#include "sequence_reference.h"
-#include "sequence.h"
+#include "model/packed_group.h"
+#include "tests/support/random_bases.h"
+#include "tests/support/sequence_reference.h"
+#include "model/sequence.h"
 
 namespace {
 

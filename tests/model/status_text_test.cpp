@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "status_text.h"
+#include "model/status_text.h"
 
 namespace {
 

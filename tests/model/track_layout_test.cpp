@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "annotation.h"
-#include "status_text.h"
+#include "model/annotation.h"
+#include "model/status_text.h"
 
 namespace {
 

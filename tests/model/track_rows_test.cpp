@@ -3,8 +3,8 @@
 #include <random>
 #include <vector>
 
-#include "annotation.h"
-#include "track_rows.h"
+#include "model/annotation.h"
+#include "model/track_rows.h"
 
 namespace {
 

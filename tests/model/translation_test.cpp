@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "translation.h"
+#include "model/translation.h"
 
 namespace {
 

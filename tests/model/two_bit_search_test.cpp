@@ -3,9 +3,9 @@
 #include <random>
 #include <string>
 
-#include "random_bases.h"
-#include "sequence_reference.h"
-#include "two_bit_search.h"
+#include "tests/support/random_bases.h"
+#include "tests/support/sequence_reference.h"
+#include "model/two_bit_search.h"
 
 TEST(TwoBitSearch, WindowOfOneByte)
 {

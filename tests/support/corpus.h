@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "corpus_path.h"
+#include "tests/support/corpus_path.h"
 
 #define SKIP_WITHOUT_CORPUS()                                                  \
     do {                                                                       \

@@ -1,10 +1,10 @@
-#include "corpus_genome.h"
+#include "tests/support/corpus_genome.h"
 
 #include <cstdint>
 #include <sstream>
 
-#include "corpus_path.h"
-#include "genbank_reader.h"
+#include "tests/support/corpus_path.h"
+#include "io/genbank_reader.h"
 
 namespace {
 

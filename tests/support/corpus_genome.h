@@ -8,7 +8,7 @@
 #include <list>
 #include <string>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // The records of the file, read one after the other until one comes without
 // sequence; an empty list when the file cannot be read. The reader's

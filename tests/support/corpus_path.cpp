@@ -1,4 +1,4 @@
-#include "corpus_path.h"
+#include "tests/support/corpus_path.h"
 
 #include <cstdio>
 #include <cstdlib>

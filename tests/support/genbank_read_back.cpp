@@ -1,15 +1,15 @@
-#include "genbank_read_back.h"
+#include "tests/support/genbank_read_back.h"
 
 #include <list>
 #include <map>
 #include <sstream>
 #include <utility>
 
-#include "accession.h"
-#include "custom_color.h"
-#include "flat_lines.h"
-#include "genbank_reader.h"
-#include "genbank_writer.h"
+#include "io/accession.h"
+#include "io/custom_color.h"
+#include "io/flat_lines.h"
+#include "io/genbank_reader.h"
+#include "io/genbank_writer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 struct ReadBack {
     std::string written;   // the entry the writer wrote

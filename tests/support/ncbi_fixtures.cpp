@@ -1,4 +1,4 @@
-#include "ncbi_fixtures.h"
+#include "tests/support/ncbi_fixtures.h"
 
 #include <stdexcept>
 #include <vector>
@@ -9,7 +9,7 @@
 #include <objent2.h>
 #include <objsset.h>
 
-#include "temp_file.h"
+#include "tests/support/temp_file.h"
 
 namespace {
 

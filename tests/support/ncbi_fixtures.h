@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "ncbi_owners.h"
+#include "io/ncbi_owners.h"
 
 struct seqfeat;
 

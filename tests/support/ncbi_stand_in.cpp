@@ -2,7 +2,7 @@
 // tests of downloads and searches: the toolkit is pointed at it as a
 // standalone local server.
 //
-//   ncbi_stand_in DIR
+//   ncbi_stand_in DIR [CERTIFICATE KEY]
 //
 // Binds port 0 and writes the port and a line feed to standard output. The
 // k-th connection (from 1) has its request stored as DIR/request_k.bin and
@@ -10,11 +10,19 @@
 // query for GI N and that file exists, else of DIR/reply_k.bin, else
 // nothing; then the connection is closed. Runs until it is killed, or for a
 // minute without a connection.
+//
+// With a certificate and its key (PEM files) it speaks TLS and shows that
+// certificate; a connection whose handshake fails (the client refused the
+// certificate) stores no request. The host name the client sent (SNI) is
+// stored as DIR/server_name_k.txt.
 
 #include <cctype>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <gnutls/gnutls.h>
 #include <poll.h>
 #include <sstream>
 #include <string>
@@ -92,13 +100,93 @@ bool complete(const std::string& request)
     return ber_value(request, pos);
 }
 
-std::string read_request(int connection)
+// One accepted connection, plain or over TLS.
+class Channel {
+public:
+    Channel(int fd, gnutls_certificate_credentials_t credentials) : connection(fd)
+    {
+        if (!credentials)
+            return;
+        gnutls_init(&tls, GNUTLS_SERVER);
+        gnutls_set_default_priority(tls);
+        gnutls_credentials_set(tls, GNUTLS_CRD_CERTIFICATE, credentials);
+        gnutls_transport_set_int(tls, connection);
+        gnutls_handshake_set_timeout(tls, REQUEST_QUIET_MS);
+        gnutls_record_set_timeout(tls, REQUEST_QUIET_MS);
+    }
+    ~Channel()
+    {
+        if (!tls)
+            return;
+        if (secured)
+            gnutls_bye(tls, GNUTLS_SHUT_WR);
+        gnutls_deinit(tls);
+    }
+    Channel(const Channel&) = delete;
+    Channel& operator=(const Channel&) = delete;
+
+    bool start()
+    {
+        if (!tls)
+            return true;
+        int code;
+        do
+            code = gnutls_handshake(tls);
+        while (code < 0 && !gnutls_error_is_fatal(code));
+        secured = code == GNUTLS_E_SUCCESS;
+        return secured;
+    }
+
+    // The host name the client asked for in the handshake, if any.
+    std::string server_name()
+    {
+        char name[256] = {0};
+        size_t size = sizeof(name) - 1;
+        unsigned type = 0;
+        if (!tls || gnutls_server_name_get(tls, name, &size, &type, 0) != GNUTLS_E_SUCCESS ||
+            type != GNUTLS_NAME_DNS)
+            return std::string();
+        return name;
+    }
+
+    // Some bytes, or 0 when none came within the quiet time or the client
+    // closed.
+    ssize_t receive(char* buffer, size_t size)
+    {
+        if (tls) {
+            const ssize_t n = gnutls_record_recv(tls, buffer, size);
+            return n > 0 ? n : 0;
+        }
+        pollfd wait = {connection, POLLIN, 0};
+        if (poll(&wait, 1, REQUEST_QUIET_MS) <= 0)
+            return 0;
+        const ssize_t n = read(connection, buffer, size);
+        return n > 0 ? n : 0;
+    }
+
+    void send_all(const std::string& bytes)
+    {
+        for (size_t sent = 0; sent < bytes.size();) {
+            const ssize_t n = tls ? gnutls_record_send(tls, bytes.data() + sent, bytes.size() - sent)
+                                  : send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0)
+                return;
+            sent += size_t(n);
+        }
+    }
+
+private:
+    int connection;
+    gnutls_session_t tls = nullptr;
+    bool secured = false;
+};
+
+std::string read_request(Channel& channel)
 {
     std::string request;
     char buffer[65536];
-    pollfd wait = {connection, POLLIN, 0};
-    while (!complete(request) && poll(&wait, 1, REQUEST_QUIET_MS) > 0) {
-        const ssize_t n = read(connection, buffer, sizeof(buffer));
+    while (!complete(request)) {
+        const ssize_t n = channel.receive(buffer, sizeof(buffer));
         if (n <= 0)
             break;
         request.append(buffer, size_t(n));
@@ -117,35 +205,48 @@ bool read_whole(const std::string& path, std::string& content)
     return true;
 }
 
-void write_all(int connection, const std::string& bytes)
+void answer(Channel& channel, const std::string& dir, int k)
 {
-    for (size_t sent = 0; sent < bytes.size();) {
-        const ssize_t n = send(connection, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0)
-            return;
-        sent += size_t(n);
-    }
-}
-
-void answer(int connection, const std::string& dir, int k)
-{
-    const std::string request = read_request(connection);
+    if (!channel.start())
+        return;
+    const std::string name = channel.server_name();
+    if (!name.empty())
+        std::ofstream(dir + "/server_name_" + std::to_string(k) + ".txt") << name;
+    const std::string request = read_request(channel);
     std::ofstream(dir + "/request_" + std::to_string(k) + ".bin", std::ios::binary) << request;
     std::string reply;
     const std::string gi = queried_gi(request);
     if (gi.empty() || !read_whole(dir + "/gi_" + gi + ".bin", reply))
         read_whole(dir + "/reply_" + std::to_string(k) + ".bin", reply);
-    write_all(connection, reply);
+    channel.send_all(reply);
+}
+
+// The server's certificate and key, or null for plain connections.
+gnutls_certificate_credentials_t server_credentials(int argc, char** argv)
+{
+    if (argc != 4)
+        return nullptr;
+    gnutls_certificate_credentials_t credentials = nullptr;
+    if (gnutls_certificate_allocate_credentials(&credentials) != GNUTLS_E_SUCCESS ||
+        gnutls_certificate_set_x509_key_file(credentials, argv[2], argv[3], GNUTLS_X509_FMT_PEM) < 0) {
+        std::fprintf(stderr, "ncbi_stand_in: cannot load %s and %s\n", argv[2], argv[3]);
+        std::exit(1);
+    }
+    return credentials;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: ncbi_stand_in DIR\n");
+    if (argc != 2 && argc != 4) {
+        std::fprintf(stderr, "usage: ncbi_stand_in DIR [CERTIFICATE KEY]\n");
         return 2;
     }
+    // A client that refuses the certificate closes at once; writing to it
+    // must not end the stand-in.
+    std::signal(SIGPIPE, SIG_IGN);
+    const gnutls_certificate_credentials_t credentials = server_credentials(argc, argv);
     int port = 0;
     const int server = bind_loopback(port);
     if (server < 0 || listen(server, 8) != 0) {
@@ -160,7 +261,10 @@ int main(int argc, char** argv)
         const int connection = accept(server, nullptr, nullptr);
         if (connection < 0)
             continue;
-        answer(connection, argv[1], k);
+        {
+            Channel channel(connection, credentials);
+            answer(channel, argv[1], k);
+        }
         close(connection);
     }
     return 0;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 inline GeneAnnotation make_annotation(int type, uint32_t start, uint32_t stop, int strand = 0)
 {

@@ -1,10 +1,10 @@
-#include "record_text.h"
+#include "tests/support/record_text.h"
 
 #include <sstream>
 
 #include <ncbi.h>
 
-#include "seq_id_name.h"
+#include "io/seq_id_name.h"
 
 std::string ids_text(const SeqIdChain& ids)
 {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "annotation.h"
+#include "model/annotation.h"
 
 // Type, strand, range, pieces, identifiers and the non-empty info strings.
 std::string annotation_text(const GeneAnnotation& a);

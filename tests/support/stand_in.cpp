@@ -1,4 +1,4 @@
-#include "stand_in.h"
+#include "tests/support/stand_in.h"
 
 #include <csignal>
 #include <cstdlib>
@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "loopback.h"
-#include "temp_file.h"
+#include "tests/support/temp_file.h"
 
 extern char** environ;
 
@@ -60,6 +60,16 @@ const testing::Environment* const OFFLINE = testing::AddGlobalTestEnvironment(ne
 
 StandIn::StandIn(const std::string& dir) : folder(dir), pid(-1), listening(0)
 {
+    start({folder});
+}
+
+StandIn::StandIn(const std::string& dir, const ServerCertificate& certificate) : folder(dir), pid(-1), listening(0)
+{
+    start({folder, certificate.certificate, certificate.key});
+}
+
+void StandIn::start(std::vector<std::string> arguments)
+{
     int out[2];
     if (pipe(out) != 0)
         throw std::runtime_error("stand-in: no pipe");
@@ -68,8 +78,11 @@ StandIn::StandIn(const std::string& dir) : folder(dir), pid(-1), listening(0)
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     std::string program = ORRELIN_STAND_IN;
-    char* argv[] = {&program[0], &folder[0], nullptr};
-    const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ);
+    std::vector<char*> argv(1, &program[0]);
+    for (std::string& a : arguments)
+        argv.push_back(&a[0]);
+    argv.push_back(nullptr);
+    const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     const std::string line = failed ? std::string() : first_line(out[0]);
@@ -100,6 +113,11 @@ std::string StandIn::request(int k) const
     return read_file(folder + "/request_" + std::to_string(k) + ".bin");
 }
 
+std::string StandIn::server_name(int k) const
+{
+    return read_file(folder + "/server_name_" + std::to_string(k) + ".txt");
+}
+
 std::vector<std::string> StandIn::requests() const
 {
     std::vector<std::string> all;
@@ -108,13 +126,13 @@ std::vector<std::string> StandIn::requests() const
     return all;
 }
 
-LocalNcbiServices::LocalNcbiServices(int port)
+LocalNcbiServices::LocalNcbiServices(int port, bool secure)
 {
     for (const char* name : VARIABLES) {
         const char* value = std::getenv(name);
         before.emplace_back(name, value ? new std::string(value) : nullptr);
     }
-    const std::string server = "STANDALONE 127.0.0.1:" + std::to_string(port);
+    const std::string server = "STANDALONE 127.0.0.1:" + std::to_string(port) + (secure ? " $=yes" : "");
     setenv("CONN_LOCAL_ENABLE", "1", 1);
     setenv("CONN_LBSMD_DISABLE", "1", 1);
     setenv("CONN_DISPD_DISABLE", "1", 1);

@@ -11,11 +11,16 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/test_certificates.h"
+
 class StandIn {
 public:
     // Starts the stand-in on the folder; fails the test when it does not
     // report its port within a few seconds.
     explicit StandIn(const std::string& dir);
+
+    // The same over TLS, showing the server certificate.
+    StandIn(const std::string& dir, const ServerCertificate& certificate);
     ~StandIn();
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
@@ -28,7 +33,11 @@ public:
     // Every request it received, in order.
     std::vector<std::string> requests() const;
 
+    // The host name the k-th connection asked for over TLS, empty when none.
+    std::string server_name(int k) const;
+
 private:
+    void start(std::vector<std::string> arguments);
     void stop();
 
     std::string folder;
@@ -37,12 +46,12 @@ private:
 };
 
 // Points the toolkit's SeqFetch and Entrez2 services at 127.0.0.1:port, one
-// try each with a short timeout, for the life of the object. Outside such
-// objects the io tests point them at a closed port, so that no test
-// reaches NCBI itself.
+// try each with a short timeout, for the life of the object; secure ones are
+// reached over TLS. Outside such objects the io tests point them at a
+// closed port, so that no test reaches NCBI itself.
 class LocalNcbiServices {
 public:
-    explicit LocalNcbiServices(int port);
+    explicit LocalNcbiServices(int port, bool secure = false);
     ~LocalNcbiServices();
     LocalNcbiServices(const LocalNcbiServices&) = delete;
     LocalNcbiServices& operator=(const LocalNcbiServices&) = delete;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ncbi_toolkit.h"
+#include "model/ncbi_toolkit.h"
 
 int main(int argc, char** argv)
 {

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "nuc_cruc.h"
+#include "engine/nuc_cruc.h"
 
 // The overlap starts as the last m letters of a over the first m of b',
 // widens a letter at a time, slides the shorter strand along the longer and

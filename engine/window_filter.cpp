@@ -1,6 +1,6 @@
-#include "window_test.h"
+#include "window_filter.h"
 
-#include "search_engines.h"
+#include "engine/search_engines.h"
 
 namespace {
 
@@ -12,8 +12,8 @@ std::vector<unsigned char> top_strand(const std::vector<unsigned char>& oligo, F
 
 } // namespace
 
-WindowTest::WindowTest(NucCruc& engine, const std::vector<unsigned char>& oligo,
-                       FeedDirection feed, OligoEnd tested, uint32_t n_exact, float tm_min)
+WindowFilter::WindowFilter(NucCruc& engine, const std::vector<unsigned char>& oligo,
+                           FeedDirection feed, OligoEnd tested, uint32_t n_exact, float tm_min)
     : engine_(engine), n_(uint32_t(oligo.size())), feed_(feed), tested_(tested),
       n_exact_(n_exact), tm_min_(tm_min), bound_(engine, oligo, feed, tm_min)
 {
@@ -27,7 +27,7 @@ WindowTest::WindowTest(NucCruc& engine, const std::vector<unsigned char>& oligo,
     }
 }
 
-bool WindowTest::passes(const unsigned char* codes, WindowPass& pass) const
+bool WindowFilter::passes(const unsigned char* codes, WindowPass& pass)
 {
     load_window(engine_, codes, n_, feed_);
     pass.exact_run = tested_ == END_3 ? engine_.exact_run_3() : engine_.exact_run_5();

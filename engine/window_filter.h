@@ -1,7 +1,7 @@
-#ifndef ORRELIN_ENGINE_WINDOW_TEST_H
-#define ORRELIN_ENGINE_WINDOW_TEST_H
+#ifndef ORRELIN_ENGINE_WINDOW_FILTER_H
+#define ORRELIN_ENGINE_WINDOW_FILTER_H
 
-// The test of one oligo's genome windows on the fast way of the searches:
+// The filter of one oligo's genome windows on the fast way of the searches:
 // a window passes when the run of matched pairs at the oligo's tested end
 // reaches n_exact and its Tm reaches tm_min, exactly as on the plain way.
 // Two cheap tests come first and settle almost every window: the bases at
@@ -11,8 +11,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "scan_window.h"
-#include "tm_bound.h"
+#include "engine/scan_window.h"
+#include "engine/tm_bound.h"
 
 enum OligoEnd { END_5, END_3 };
 
@@ -23,17 +23,18 @@ struct WindowPass {
     uint32_t exact_run;
 };
 
-class WindowTest {
+class WindowFilter {
 public:
     // oligo: the engine's oligo, 5' to 3'.
-    WindowTest(NucCruc& engine, const std::vector<unsigned char>& oligo, FeedDirection feed,
-               OligoEnd tested, uint32_t n_exact, float tm_min);
+    WindowFilter(NucCruc& engine, const std::vector<unsigned char>& oligo, FeedDirection feed,
+                 OligoEnd tested, uint32_t n_exact, float tm_min);
 
     // The window that ends at scan position `end`, which the slide has just
     // passed. The cheap tests run inline: they are all that almost every
-    // window of a genome meets.
+    // window of a genome meets. Loads the window onto the engine's ring
+    // when the cheap tests leave it open.
     bool passes(const ScanCodes& codes, const WindowSlide& slide, const GenomeScan& scan,
-                int64_t end, WindowPass& pass) const
+                int64_t end, WindowPass& pass)
     {
         const int64_t start = end - n_ + 1;
         if (scan.within(start, end)) {
@@ -45,8 +46,9 @@ public:
         return passes(codes.from(start), pass);
     }
 
-    // The window of n codes from `codes` on, without the cheap tests.
-    bool passes(const unsigned char* codes, WindowPass& pass) const;
+    // The window of n codes from `codes` on, without the cheap tests,
+    // loaded onto the engine's ring.
+    bool passes(const unsigned char* codes, WindowPass& pass);
 
 private:
     NucCruc& engine_;

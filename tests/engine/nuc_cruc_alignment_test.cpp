@@ -5,7 +5,7 @@
 #include <string>
 
 #include "duplex_fixtures.h"
-#include "thrown.h"
+#include "tests/support/thrown.h"
 
 namespace {
 

@@ -1,0 +1,27 @@
+#include "view/genome/genome.h"
+
+int Genome::delete_selected_annotations()
+{
+    if (!m_record.delete_selected_annotations())
+        return 0;
+    // The hits may have pointed at annotations that are gone.
+    m_hits.clear();
+    m_current_hit = m_hits.end();
+    m_record.compute_gene_depth(0);
+    m_hover_annotation = m_record.annotations.end();
+    refresh_depths();
+    return 1;
+}
+
+void Genome::add_annotation(const GeneAnnotation& annotation)
+{
+    replace_annotation(annotation, m_record.annotations.end());
+}
+
+void Genome::replace_annotation(const GeneAnnotation& annotation, AnnotationList::iterator position)
+{
+    m_record.replace_annotation(annotation, position);
+    m_record.compute_gene_depth(0);
+    m_hover_annotation = m_record.annotations.end();
+    refresh_depths();
+}

@@ -1,0 +1,221 @@
+#ifndef ORRELIN_VIEW_GENOME_GENOME_PAGE_H
+#define ORRELIN_VIEW_GENOME_GENOME_PAGE_H
+
+// The view model of one main window: its rows, bottom row first, and what
+// is common to them (zoom, vertical window, settings, colours, mouse state,
+// translation buffer, export choices).
+//
+// The page is state only and never calls OpenGL: the drawing, resizing and
+// picking load the projection (0 .. 2 × m_zoom across, m_bottom .. m_top up)
+// and the clear colour (m_background_color) from it when they start, so two
+// windows never change each other's picture.
+//
+// Commands that run for user input return an int, nonzero when the window
+// must be redrawn. Commands that find nothing to act on append a message to
+// the status text and show it.
+//
+// The operations are defined in files named after their concern.
+
+#include <cstdint>
+#include <functional>
+#include <list>
+#include <string>
+
+#include "model/annotation.h"
+#include "view/genome/draw_mode.h"
+#include "view/genome/export_format.h"
+#include "view/genome/genome.h"
+
+typedef std::list<Genome> GenomeList;
+
+const int GLYPH_COUNT = 95;   // printable ASCII, 32 to 126
+
+class GenomePage {
+public:
+    GenomeList m_genomes;   // bottom row first
+    float m_font_scale = 1.0f;
+    uint32_t m_gc_window = 25;    // bases, odd
+    uint32_t m_tm_window = 17;    // bases, odd
+    float m_salt = 0.2f;                    // mol/l
+    float m_strand_concentration = 1e-7f;   // mol/l
+    DrawMode m_draw_mode = GENE_TRACK;
+    ScaleMode m_scale_mode = ANNOTATION_SIZE_CENTRIC;
+    uint32_t m_rows_in_view = 5;
+    int32_t m_typed_number = -1;   // -1: no number typed
+    // The translation buffer: first bases chosen and, by serial number, the
+    // rows they were chosen in.
+    std::list<uint32_t> m_translation_bases;
+    std::list<uint64_t> m_translation_rows;
+    float m_background_color[4] = {1, 1, 1, 0};   // the clear colour
+    float m_light_color[4] = {1, 1, 1, 1};
+    float m_light_position[4] = {0, 0, 1, 0};   // w 0: a directional light along the view
+    uint32_t m_zoom = 30000;   // half-width of the view in bases, never below 10
+    float m_bottom = 0;        // the vertical window, in rows
+    float m_top = 1;
+    float m_glyph_advance[GLYPH_COUNT];
+    int32_t m_view_width = 0;    // pixels
+    int32_t m_view_height = 0;
+    int32_t m_drag_flags = 0;    // DragFlags
+    int32_t m_select_x = 0;      // drag anchors and the mouse; y counted from the bottom
+    int32_t m_select_y = 0;
+    int32_t m_pan_x = 0;
+    int32_t m_pan_y = 0;
+    int32_t m_zoom_x = 0;
+    int32_t m_zoom_y = 0;
+    int32_t m_mouse_x = 0;
+    int32_t m_mouse_y = 0;
+    int32_t m_last_hbar = -1;   // last scroll-bar values; -1 until first used
+    int32_t m_last_vbar = -1;
+    int32_t m_inertia = 0;
+    int32_t m_inertia_running = 0;
+    int32_t m_hover_inset = 0;
+    float m_drag_velocity = 0;
+    int32_t m_frame_usec = 0;
+    int32_t m_last_frame_usec = 0;
+    std::list<std::string> m_pending_files;
+    std::list<int> m_export_types;   // AnnotationType values
+    int32_t m_export_format = EXPORT_NONE;
+    int32_t m_conservation_plot = 0;
+
+    // An empty page; makes sure the sequence toolkit keeps its errors to
+    // itself, so that they reach the user only as the program's messages.
+    GenomePage();
+    GenomePage(const GenomePage&) = delete;
+    GenomePage& operator=(const GenomePage&) = delete;
+
+    // The row with that serial number, or the list's end.
+    GenomeList::iterator find_row(uint64_t serial);
+
+    // Rows with m_visible set.
+    unsigned visible_rows() const;
+    // Whether any row, visible or hidden, has m_selected set.
+    bool any_selected() const;
+    // Calls act on the selected rows, or on every row, hidden ones too,
+    // when none is selected.
+    void for_selected_or_all(const std::function<void(Genome&)>& act);
+
+    // Moves the rows, in their order, after the last row.
+    void append_rows(GenomeList& rows);
+
+    // Removes the row and destroys it.
+    void remove_genome(GenomeList::iterator row);
+
+    // Orders the rows by m_sort_key, ascending; rows of equal keys keep their
+    // order. The rows are relinked, not moved.
+    void sort_rows();
+
+    // The vertical window holds that many row positions and starts at the
+    // bottom row: 0 .. max(1, min(rows, visible rows)).
+    void set_rows(const int& rows);
+
+    // One row position more, while there are visible rows not in view; 1
+    // when the window changed.
+    int add_row();
+    // One row position fewer, down to 1; 1 when the window changed.
+    int remove_row();
+
+    // Loading. A load adds all of its rows, on top of the page's, or none:
+    // failures leave the page as it was. The first load into an empty page
+    // zooms to the longest new sequence when it is shorter than the zoom.
+    //
+    // One row for each record of the file (a FileType value) that holds a
+    // sequence; records without one are passed over, and the status text
+    // says so. 1 when every new row holds a base A, C, G or T, else 0.
+    int load_file(const std::string& path, const int& type);
+    // One row holding the NCBI record of the GI; 1 when it holds a base A, C,
+    // G or T, else 0. The second form also saves the record at the path.
+    int download_record(const int& gi);
+    int download_and_save_record(const int& gi, const std::string& path);
+    // Copies the annotations of the file's first record into the selected
+    // rows, or into the one visible row when only one is; returns 1. A type
+    // below 0 is found from the file.
+    int import_annotation(const std::string& path, const int& type);
+
+    // Gives a row about to join the page the page's draw mode, half-width,
+    // background and text scale.
+    void prepare_new_row(Genome& row) const;
+
+    // Zoom and scrolling. The zoom sets the draw mode of the page and of
+    // every row, and every row's half-width; 0 or less is ignored.
+    void set_zoom(const int& half_width);
+    // Zooms to half the longest sequence and centres the rows on base 0.
+    void zoom_to_fit();
+    // Centres the selected rows, or all, on the base; below 0 the typed
+    // number is the base, and without one nothing happens.
+    void go_to(const int& base);
+    void type_digit(const int& digit);
+    // Moves the vertical window by that many rows, up for a positive number,
+    // inside the stack of visible rows.
+    void scroll_rows(const float& rows);
+    int shift_left();
+    int shift_right();
+    int zoom_in();
+    int zoom_out();
+    int scroll_up();
+    int scroll_down();
+    int more_rows();
+    int fewer_rows();
+    // The scroll bars act as joysticks: their movement since the last value
+    // seen pans every row, or zooms.
+    int pan_by_bar(const int& value, const int& range);
+    int zoom_by_bar(const int& value, const int& range);
+
+    // Row commands. Those acting on the selected rows report an empty
+    // selection in the status text and return 0.
+    int clear_selection(const int& clear_translation);
+    int select_visible();
+    int hide_genomes();
+    int show_all_genomes();
+    int hide_annotations();
+    int show_annotations();
+    int delete_genomes();
+    int delete_annotations();
+    int shift_down();
+    int shift_up();
+    int shift_to_bottom();
+    int complement_genomes();
+
+    // Colours, from the three bytes of the colour picker. The background
+    // goes to every row and to the page's clear colour; the others to the
+    // selected rows; the custom colour to their selected annotations.
+    void set_background_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue);
+    void set_selection_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue);
+    void set_text_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue);
+    void set_gene_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue);
+    void set_pseudo_gene_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue);
+    void set_cds_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue);
+    void set_annotation_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue);
+    void set_primer_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue);
+    void set_rna_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue);
+    void set_intergenic_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue);
+    void set_minus_strand_selection_color(const unsigned char& red, const unsigned char& green,
+                                          const unsigned char& blue);
+    void set_plus_strand_selection_color(const unsigned char& red, const unsigned char& green,
+                                         const unsigned char& blue);
+    void set_user_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue);
+    void set_custom_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue);
+
+    // View settings from the Options sliders, each brought into its range,
+    // stored in the page and copied to every row.
+    void set_font_scale(const int& value);
+    void set_gc_window(const unsigned& value);
+    void set_tm_window(const unsigned& value);
+    void set_salt(const int& value);
+    void set_strand_concentration(const int& value);
+
+private:
+    // Puts rows read by a load on top of the page's and sets the windows.
+    void adopt_rows(GenomeList& rows, bool first_load, uint32_t longest_half);
+    int add_downloaded_row(const std::function<void(Genome&)>& fetch);
+    void fit_to_zoom(Genome& row) const;
+    // Calls act on each selected row; without one, shows the message and
+    // returns 0.
+    int for_selected(const std::function<void(Genome&)>& act, const char* message);
+    void set_selected_color(const unsigned char& red, const unsigned char& green, const unsigned char& blue,
+                            ColorSlot slot, const char* message);
+    // Sorts the rows by keys from their places: an unselected row keeps its
+    // index, a selected one takes the key the command gives it.
+    int reorder_selected(const std::function<float(size_t index, size_t rows)>& key, const char* message);
+};
+
+#endif
