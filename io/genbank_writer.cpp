@@ -134,8 +134,11 @@ void write_gbk_cds(const GeneAnnotation& a, std::ostream& out, const GenomeRecor
         qualifier(out, "db_xref", "GI:" + number_text(gi));
     color(out, a);
     qualifier_if_set(out, "protein_id", genbank_accession(a.ids, true));
+    if (a.genetic_code)
+        write_gbk_qualifier(out, "transl_table", number_text(a.genetic_code), 0, 1);
     // A CDS shorter than one codon has no protein to write.
-    const auto protein = translate_protein(annotation_sequence(a, rec.seq, a.gene_start, a.gene_stop), 0, 1);
+    const auto protein =
+        translate_protein(annotation_sequence(a, rec.seq, a.gene_start, a.gene_stop), 0, 1, a.genetic_code);
     if (protein)
         write_gbk_qualifier(out, "translation", *protein, 1, 0);
 }

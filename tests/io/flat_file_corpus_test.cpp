@@ -13,6 +13,8 @@
 #include "io/file_type.h"
 #include "flat_file_fixtures.h"
 #include "io/genbank_reader.h"
+#include "model/annotation_sequence.h"
+#include "model/translation.h"
 #include "tests/support/temp_file.h"
 
 namespace {
@@ -219,4 +221,45 @@ TEST(FlatFileCorpus, GenbankAndEmblFormsOfAnEntryAgree)
         }
     }
     EXPECT_GT(compared, 150u);
+}
+
+TEST(FlatFileCorpus, ProteinsOfAMycoplasmaReadWithItsGeneticCode)
+{
+    SKIP_WITHOUT_CORPUS();
+    const FileRecords file =
+        read_all_records(corpus_file("genomes/mgc_NC_004829_Mgallisepticum_Rlow.gbff"), FILE_GENBANK);
+    ASSERT_EQ(file.records.size(), 1u);
+    const GenomeRecord& rec = *file.records.front();
+    size_t coding = 0, inner_stops = 0, tryptophans = 0;
+    for (const GeneAnnotation& a : rec.annotations) {
+        if (a.type != GENE && a.type != CDS)
+            continue;
+        ++coding;
+        EXPECT_EQ(a.genetic_code, 4) << a.gene_start;
+        const DNA3Seq bases = annotation_sequence(a, rec.seq, a.gene_start, a.gene_stop);
+        const std::string protein = translate_protein(bases, 0, 1, a.genetic_code).value_or("");
+        // TGA reads W in this code; with the standard one it would stop.
+        inner_stops += protein.find('-') != std::string::npos;
+        tryptophans += translate_protein(bases, 0, 1).value_or("").find('-') != std::string::npos;
+    }
+    EXPECT_GT(coding, 700u);
+    EXPECT_EQ(inner_stops, 0u);
+    EXPECT_GT(tryptophans, 500u);
+}
+
+TEST(FlatFileCorpus, OverlappingJoinPiecesEachGiveTheirBases)
+{
+    SKIP_WITHOUT_CORPUS();
+    // E. coli insO: join(4507197..4507451,4509009..4509479,4509479..4509793),
+    // base 4509479 read twice (ribosomal slippage).
+    const CorpusFile file("genomes/pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz");
+    const FileRecords read = read_all_records(file.path(), FILE_GENBANK);
+    ASSERT_EQ(read.records.size(), 1u);
+    const GenomeRecord& rec = *read.records.front();
+    const GeneAnnotation* ins_o = feature_at(rec, 4507196, PSEUDO_GENE);
+    ASSERT_TRUE(ins_o);
+    ASSERT_EQ(ins_o->segments.size(), 3u);
+    const DNA3Seq bases = annotation_sequence(*ins_o, rec.seq, ins_o->gene_start, ins_o->gene_stop);
+    EXPECT_EQ(bases.len, 1041u);
+    EXPECT_EQ(bases.to_string().substr(255 + 470, 2), rec.seq.to_string().substr(4509478, 1) + rec.seq.to_string().substr(4509478, 1));
 }

@@ -154,6 +154,31 @@ TEST(LoadGBK, GeneAndCdsWithTheSameRangeMerge)
     EXPECT_TRUE(pseudo->segments.empty());
 }
 
+TEST(LoadGBK, CodingRegionsKeepTheirGeneticCode)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"                     /transl_table=4\n", 4},
+        {"                     /transl_table=11\n", 11},
+        {"", 0},
+        // Numbers the toolkit's tables do not hold leave the standard code.
+        {"                     /transl_table=7\n", 0},
+        {"                     /transl_table=4x\n", 0},
+        {"                     /transl_table=99999999999999999999\n", 0},
+    };
+    for (const auto& c : cases) {
+        Loaded r;
+        load(r, std::string("LOCUS       X 30 bp DNA linear\nFEATURES             Location/Qualifiers\n"
+                            "     gene            1..30\n"
+                            "     CDS             1..30\n") +
+                    c.first + "     CDS             complement(2..10)\n" + c.first + genbank_origin(fixture_bases(30)));
+        ASSERT_EQ(r.result, 1) << c.first;
+        ASSERT_TRUE(feature_at(r.rec, 0, GENE)) << c.first;
+        EXPECT_EQ(feature_at(r.rec, 0, GENE)->genetic_code, c.second) << c.first;
+        ASSERT_TRUE(feature_at(r.rec, 1, CDS)) << c.first;
+        EXPECT_EQ(feature_at(r.rec, 1, CDS)->genetic_code, c.second) << c.first;
+    }
+}
+
 TEST(LoadGBK, CdsWithAProductStandsForItsGene)
 {
     Loaded r;

@@ -266,6 +266,29 @@ TEST(WriteGenbank, GeneFeatureCoversTheRangeAndTheCdsCarriesThePieces)
     EXPECT_EQ(lines[2], "                     /product=\"p\"");
 }
 
+TEST(WriteGenbank, GeneticCodeIsWrittenAndTranslatesTheProtein)
+{
+    GenomeRecord rec;
+    rec.seq = DNA3Seq("atgtgatggtaa");
+    GeneAnnotation cds = make_annotation(CDS, 0, 11);
+    cds.genetic_code = 4;
+    std::ostringstream out;
+    write_gbk(cds, out, rec);
+    EXPECT_EQ(out.str(),
+              "     CDS             1..12\n"
+              "                     /transl_table=4\n"
+              "                     /translation=\"MWW\"\n");
+    cds.genetic_code = 0;
+    std::ostringstream standard;
+    write_gbk(cds, standard, rec);
+    EXPECT_EQ(standard.str(),
+              "     CDS             1..12\n"
+              "                     /translation=\"M-W\"\n");
+    rec.annotations.push_back(make_annotation(CDS, 0, 11));
+    rec.annotations.back().genetic_code = 4;
+    expect_genbank_round_trip(rec);
+}
+
 TEST(WriteGenbank, CdsShorterThanACodonHasNoTranslation)
 {
     std::ostringstream out;

@@ -103,6 +103,8 @@ std::string info_fault(const GeneAnnotation& a, const GeneAnnotation& b)
     }
     if (!(CODING & bit(a.type)))
         return std::string();
+    if (a.genetic_code != b.genetic_code)
+        return differs("the genetic code", std::to_string(a.genetic_code), std::to_string(b.genetic_code));
     if (first_gi(a.ids) != first_gi(b.ids))
         return differs("the protein's GI", std::to_string(first_gi(a.ids)), std::to_string(first_gi(b.ids)));
     if (words(genbank_accession(a.ids, true)) != genbank_accession(b.ids, true))

@@ -19,9 +19,9 @@ struct ReadBack {
 // organism (up to white space), the sequence, and for every annotation its
 // range (a stop past the end taken round the circle). Where the range is
 // the annotation's alone, before and after, also its strand, its pieces
-// (but those of a gene), its colour, and the names, texts and a coding
-// region's identifiers that its feature carries, up to white space (the
-// qualifier values are word-wrapped).
+// (but those of a gene), its colour, a coding region's genetic code, and
+// the names, texts and a coding region's identifiers that its feature
+// carries, up to white space (the qualifier values are word-wrapped).
 ReadBack genbank_read_back(const GenomeRecord& original);
 
 #endif
