@@ -31,7 +31,7 @@ public:
         : s_(s), scan_(rec, s.longest()),
           codes_(rec, scan_, scan_.first, scan_.last + s.longest()),
           filters_{{ArmFilters(s.engine[0], arm1, 0, c), ArmFilters(s.engine[1], arm2, 0, c)},
-                 {ArmFilters(s.engine[0], arm1, 1, c), ArmFilters(s.engine[1], arm2, 1, c)}},
+                   {ArmFilters(s.engine[0], arm1, 1, c), ArmFilters(s.engine[1], arm2, 1, c)}},
           index_(rec)
     {
     }

@@ -16,6 +16,10 @@ const size_t KEY_COLUMNS = 19;              // columns 3 to 21
 const size_t SKIPPED_LINE_LIMIT = 80;       // after what was read of a line
 const size_t QUALIFIER_LINE_LIMIT = 101;    // after the first 21 columns
 
+// The messages below name the reading step they come from (":parse_field:",
+// ":read_feature_key:"), not a function of this file: their texts are kept
+// word for word because callers and users match on them.
+
 // A CDS's cross-reference names a protein database and an accession; the
 // accession is taken as a Swiss-Prot one whatever the database.
 SeqIdChain swiss_prot_of_db_xref(SeqIdChain ids, const std::string& value)

@@ -15,6 +15,10 @@ namespace {
 
 const size_t KEY_COLUMNS = 21;
 
+// The message below names the reading step it comes from (":parse_field:"),
+// not a function of this file: its text is kept word for word because
+// callers and users match on it.
+
 // A CDS names its protein's GI in a cross-reference "GI:number"; other
 // cross-references of a CDS are not kept.
 SeqIdChain gi_of_db_xref(SeqIdChain ids, const std::string& value)

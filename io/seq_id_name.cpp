@@ -6,10 +6,11 @@
 
 std::string short_fasta_id(const valnode* id)
 {
-    // The toolkit writes up to 255 characters and the zero.
+    // Bounded by the buffer: the toolkit writes at most that many
+    // characters and the zero.
     char buffer[256] = "";
     if (id)
-        SeqIdPrint(const_cast<valnode*>(id), buffer, '|');
+        SeqIdWrite(const_cast<valnode*>(id), buffer, '|', sizeof buffer - 1);
     return buffer;
 }
 

@@ -248,8 +248,11 @@ void GenomeRecord::replace_annotation(const GeneAnnotation& annotation, Annotati
 
 void GenomeRecord::clear_selection()
 {
+    // Only the selected are written: a walk that reads alone leaves the
+    // lines of a large record clean.
     for (GeneAnnotation& a : annotations)
-        a.selected = 0;
+        if (a.selected != 0)
+            a.selected = 0;
 }
 
 void GenomeRecord::reverse_complement()

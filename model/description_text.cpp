@@ -9,12 +9,7 @@
 
 #include "model/ascii_text.h"
 
-namespace {
-
-const unsigned NOTE_WIDTH = 50;
-const char* const NOTE_INDENT = "  ";
-
-const char* type_word(int32_t type)
+const char* annotation_type_word(int32_t type, const char* other)
 {
     switch (type) {
     case CDS: return "CDS: ";
@@ -25,9 +20,14 @@ const char* type_word(int32_t type)
     case PCR_PRIMER: return "PCR Primer: ";
     case USER: return "User defined: ";
     case INTERGENIC: return "Intergenic space: ";
-    default: return "Misc: ";
+    default: return other;
     }
 }
+
+namespace {
+
+const unsigned NOTE_WIDTH = 50;
+const char* const NOTE_INDENT = "  ";
 
 // Each identifier of the chain in short FASTA form ("gi|12345",
 // "gb|U00096.3|"), run together. The toolkit returns the end of what it
@@ -70,7 +70,7 @@ std::ostream& operator<<(std::ostream& out, const std::pair<unsigned, GeneAnnota
 {
     const unsigned length = described.first;
     const GeneAnnotation& a = described.second;
-    out << type_word(a.type);
+    out << annotation_type_word(a.type, "Misc: ");
     if (!a.info[INFO_GENE].empty())
         out << a.info[INFO_GENE] << ' ';
     else if (!a.info[INFO_LOCUS_TAG].empty())

@@ -4,11 +4,17 @@
 // Plain-text descriptions of an annotation and of a record for the reports,
 // and the helpers the annotation editor cleans and checks its fields with.
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <utility>
 
 #include "model/annotation.h"
+
+// The word that begins the description of an annotation of the type
+// ("CDS: ", "GENE: ", ...); other for a type without a word of its own, MISC
+// among them.
+const char* annotation_type_word(int32_t type, const char* other);
 
 // The annotation (second) on a sequence of the given length (first): type,
 // name, identifiers and 0-based location on the first line, then its length,

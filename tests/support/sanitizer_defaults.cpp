@@ -2,6 +2,8 @@
 // leaks inside its feature indexing and when a binary value breaks off, in
 // code the program cannot reach. Its libraries have no frame pointers, so
 // the leaks are told apart by the toolkit's functions on slow unwinding.
+// OSMesa keeps part of every context it made until the process ends; Qt's
+// fontconfig and D-Bus keep their caches and connections likewise.
 
 extern "C" const char* __asan_default_options()
 {
@@ -11,5 +13,8 @@ extern "C" const char* __asan_default_options()
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:SplitStringAtSemicolon\n"
-           "leak:AsnBinReadVal\n";
+           "leak:AsnBinReadVal\n"
+           "leak:libOSMesa.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
 }

@@ -314,3 +314,25 @@ TEST(PageLoadCorpus, WholeBacterialGenomes)
         EXPECT_GT(row.m_max_all_depth, 0u) << c.file;
     }
 }
+
+namespace {
+
+TEST(PageLoad, PendingFilesLoadInOrderPastAFailure)
+{
+    StatusTitles titles;
+    GenomePage page;
+    TempFile first(">one\nACGTACGTAA\n");
+    TempFile second(genbank_entry("AB000002", "ggggccccaa"));
+    page.m_pending_files = {first.path(), "/nonexistent/file.gbk", second.path()};
+    EXPECT_EQ(thrown_message([&] { page.open_pending_files(); }), "Error opening one or more files!");
+    ASSERT_EQ(page.m_genomes.size(), 2u);
+    EXPECT_EQ(page.m_genomes.front().m_record.seq.to_string(), "ACGTACGTAA");
+    EXPECT_EQ(page.m_genomes.back().m_record.seq.to_string(), "GGGGCCCCAA");
+    EXPECT_TRUE(page.m_pending_files.empty());
+
+    page.m_pending_files = {first.path()};
+    page.open_pending_files();
+    EXPECT_EQ(page.m_genomes.size(), 3u);
+}
+
+} // namespace

@@ -16,10 +16,12 @@
 // colours.
 
 #include <cstdint>
+#include <list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/primer_design.h"
 #include "engine/search_match.h"
 #include "io/file_type.h"
 #include "model/annotation.h"
@@ -59,6 +61,10 @@ public:
     std::vector<std::pair<uint32_t, float>> m_user_plot_points;
     float m_user_plot_min = 0;
     float m_user_plot_max = 0;
+    // No position of m_user_plot_points is below the one before it, so the
+    // view's first point can be found by bisection; whoever writes the
+    // points keeps it true.
+    bool m_user_plot_ascending = true;
     AnnotationRefList m_hits;
     AnnotationRefList::iterator m_current_hit;     // none: m_hits.end()
     MatchList m_matches;
@@ -136,6 +142,63 @@ public:
     // the last step of every change of the record's annotations.
     void refresh_depths();
 
+    // Oligo searches (view/search). Each runs the engine over the record,
+    // keeps the matches and the annotations they touch, centres the row on
+    // the first and returns the row's block of the report. A first call
+    // (ligation: every call) starts from no results; a later one adds its
+    // matches to those kept.
+    std::string search_pcr(const DNA3Seq& primer_1, const DNA3Seq& primer_2, const float& na,
+                           const float& strand, const float& tm, const unsigned& exact,
+                           const int& min_length, const int& max_length, const int& first_call);
+    std::string search_probe(const DNA3Seq& probe, const float& na, const float& strand,
+                             const float& tm, const int& first_call);
+    std::string search_ligation(const DNA3Seq& arm_1, const DNA3Seq& arm_2, const float& na,
+                                const float& strand, const float& tm, const unsigned& exact);
+
+    // Find (view/search): each replaces the row's results by the annotations
+    // found, centres the row on the first and returns the row's block.
+    std::string find_name(const std::string& name);
+    std::string find_gi(const int& gi);
+    std::string find_position(const unsigned& position);
+    std::string find_keywords(const std::list<std::string>& words);
+    std::string find_sequence(const std::list<DNA3Seq>& pieces);
+
+    // Centres the row on its next result, round and round, with the
+    // annotations there selected: the hit annotations when several were
+    // found and the row is zoomed out beyond its bases, else the matches.
+    void next_match();
+
+    // The first annotation whose identifiers match the chain, or the end.
+    AnnotationList::iterator has_seqid(const valnode* chain);
+
+    // The row's blocks of the search reports.
+    std::string find_report() const;
+    std::string pcr_report() const;
+    std::string probe_report() const;
+    std::string ligation_report() const;
+
+    // The organism and the record's identifier, "name(gb|X|)", as reports
+    // and status lines name the row.
+    std::string title() const;
+
+    // Primer design (view/search): the row's designed primers replaced by
+    // new ones, or removed.
+    void compute_primers(const PrimerDesignParams& params);
+    void clear_primers();
+    // One user annotation for each kept match; 1 when there was one.
+    int annotate_matches();
+
+    // Texts (view/text). The range of two positions is the shorter way
+    // round the circle between them.
+    std::string region_text(const unsigned& first, const unsigned& second) const;
+    // Translations of the selected annotations, and their bases.
+    std::string protein_text() const;
+    std::string dna_text() const;
+    // The first selected annotation, or the record when none is.
+    std::string info_text() const;
+    std::string region_info_text(const GeneAnnotation& annotation) const;
+    std::string plot_info_text(const GeneAnnotation& annotation) const;
+
     // The colour a slot from 0 to 12 names; null for any other slot.
     float* color_of(ColorSlot slot);
 
@@ -149,12 +212,55 @@ public:
     int set_color_rgba(const float& red, const float& green, const float& blue, const float& alpha,
                        const ColorSlot& slot);
 
+    // Drawing and picking, in the current OpenGL context (view/draw/ and
+    // view/input/). The row is drawn into the band lo .. hi of the page's
+    // world (x in bases from the left edge of the window, y in rows), one
+    // layer after another: selection frame, annotations or base letters,
+    // plots, hover inset, name label. Every layer computes its geometry
+    // first and then emits it, so a failure never leaves a primitive open.
+    void draw(const int& width, const int& height, const float& lo, const float& hi, const unsigned& right,
+              const float* advances, const int& exporting);
+    // The annotation layer in all-track lanes (the BASES and ANNOTATIONS
+    // modes) and in gene-track lanes (GENE_TRACK). With picking 1 each copy
+    // of an annotation is drawn under its index in the whole list as the
+    // selection name, with no colour, label or strip.
+    void draw_annotations(const int& width, const int& height, const float& lo, const float& hi,
+                          const float* advances, const int& picking, const int& strip, const unsigned& right);
+    void draw_gene_track(const int& width, const int& height, const float& lo, const float& hi,
+                         const float* advances, const int& picking, const int& strip, const unsigned& right);
+    void apply_annotation_color(const GeneAnnotation& annotation) const;
+    void apply_shadow_color(const GeneAnnotation& annotation) const;
+    void apply_label_color(const GeneAnnotation& annotation, const float& opacity) const;
+    // Translucent drawing of the annotation layer: the alphas of the row's
+    // colours (not TEXT and USER) and of the annotations' own colours.
+    void blend_on(const float& alpha);
+    void blend_off();
+    void draw_bases(const int& width, const int& height, const float& lo, const float& hi) const;
+    void draw_selection_label(const float& lo, const float& hi, const GeneAnnotation& annotation) const;
+    void draw_name_label(const float& lo, const float& hi) const;
+    void draw_selection_frame(const float& lo, const float& hi) const;
+    void draw_translation_range(const unsigned& first, const float& lo, const unsigned& cursor,
+                                const float& hi) const;
+    void draw_hover_inset(AnnotationList::const_iterator annotation, const float& lo, const float& hi,
+                          const float* advances) const;
+    // Selection-mode passes over the annotation layer for the pixel that
+    // the caller's pick matrix names: the annotation under it has its
+    // selection toggled, or becomes the hovered one; 1 when there was one.
+    int pick_annotation(const int& width, const int& height, const float& lo, const float& hi,
+                        const float* advances);
+    int hover_annotation(const int& width, const int& height, const float& lo, const float& hi,
+                         const float* advances);
+
 private:
     const uint64_t m_serial;
 
     void take_initial_colors();
     // What every load does once the record is in: length, depths, hover.
     void take_record();
+    // Drops the hits on annotations of the type, which are about to go.
+    void forget_hits_of_type(int type);
+    // What every change of the annotations ends with.
+    void after_annotation_change();
 };
 
 #endif

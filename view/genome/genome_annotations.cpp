@@ -21,7 +21,25 @@ void Genome::add_annotation(const GeneAnnotation& annotation)
 void Genome::replace_annotation(const GeneAnnotation& annotation, AnnotationList::iterator position)
 {
     m_record.replace_annotation(annotation, position);
+    after_annotation_change();
+}
+
+void Genome::after_annotation_change()
+{
     m_record.compute_gene_depth(0);
     m_hover_annotation = m_record.annotations.end();
     refresh_depths();
+}
+
+void Genome::forget_hits_of_type(int type)
+{
+    for (auto hit = m_hits.begin(); hit != m_hits.end();) {
+        if ((*hit)->type != type) {
+            ++hit;
+            continue;
+        }
+        if (hit == m_current_hit)
+            m_current_hit = m_hits.end();
+        hit = m_hits.erase(hit);
+    }
 }

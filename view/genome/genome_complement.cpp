@@ -23,6 +23,7 @@ void Genome::complement()
     for (auto& point : m_user_plot_points)
         point.first = mirror(point.first, length);
     std::sort(m_user_plot_points.begin(), m_user_plot_points.end());
+    m_user_plot_ascending = true;
     for (SearchMatch& m : m_matches) {
         const uint32_t start = mirror(m.stop, length);
         m.stop = mirror(m.start, length);

@@ -25,17 +25,8 @@ int Genome::download_and_save(const int& gi, const std::string& path)
 
 int Genome::import_annotation(const Genome& source)
 {
-    // The record drops its intergenic spaces: hits on them would point at
-    // annotations that are gone.
-    for (auto hit = m_hits.begin(); hit != m_hits.end();) {
-        if ((*hit)->type != INTERGENIC) {
-            ++hit;
-            continue;
-        }
-        if (hit == m_current_hit)
-            m_current_hit = m_hits.end();
-        hit = m_hits.erase(hit);
-    }
+    // The record drops its intergenic spaces.
+    forget_hits_of_type(INTERGENIC);
     if (m_record.import_annotations(source.m_record) == 0)
         return 0;
     m_hover_annotation = m_record.annotations.end();

@@ -25,6 +25,7 @@
 #include "view/genome/draw_mode.h"
 #include "view/genome/export_format.h"
 #include "view/genome/genome.h"
+#include "view/text/annotation_edit.h"
 
 typedef std::list<Genome> GenomeList;
 
@@ -130,6 +131,11 @@ public:
     // rows, or into the one visible row when only one is; returns 1. A type
     // below 0 is found from the file.
     int import_annotation(const std::string& path, const int& type);
+    // Loads every file of m_pending_files, in order, each of the type its
+    // content shows, and empties the list. A file that fails does not stop
+    // the others; afterwards the failure is "Error opening one or more
+    // files!".
+    void open_pending_files();
 
     // Gives a row about to join the page the page's draw mode, half-width,
     // background and text scale.
@@ -202,6 +208,97 @@ public:
     void set_tm_window(const unsigned& value);
     void set_salt(const int& value);
     void set_strand_concentration(const int& value);
+
+    // Oligo searches over every row, hidden ones too (view/search). Each
+    // checks its parameters, clears the selection, expands the degenerate
+    // oligos, searches every oligo (pair) on every row, selects the visible
+    // rows with hits, moves them to the bottom and returns the report.
+    // Refused parameters and oligos are thrown.
+    std::string search_pcr_primers(const std::string& primer_1, const std::string& primer_2,
+                                   const float& na, const float& strand, const float& tm,
+                                   const unsigned& exact, const int& min_length,
+                                   const int& max_length);
+    std::string search_probes(const std::string& probe, const float& na, const float& strand,
+                              const float& tm);
+    std::string search_ligation_primers(const std::string& arm_1, const std::string& arm_2,
+                                        const float& na, const float& strand, const float& tm,
+                                        const unsigned& exact);
+    // Find by a FindKey and the query text; the same way round.
+    std::string search_genomes(const int& key, const std::string& query);
+    // Every visible row on to its next result.
+    void next_match();
+
+    // Primer design on the selected rows, %G+C in per cent; 1, or thrown.
+    int pick_primers(const int& rule_mask, const unsigned& length, const int& run_limit,
+                     const float& na, const float& strand, const float& min_gc, const float& max_gc,
+                     const float& min_tm, const float& max_dimer_tm);
+    // Both false when there was nothing to act on.
+    bool clear_primers();
+    bool annotate_matches();
+    // The track layout of every row (a ScaleMode value).
+    void set_scale_mode(const int& mode);
+
+    // The protein and DNA texts of the selected rows; empty, with the
+    // status saying why, when none is selected (view/text).
+    std::string protein_text() const;
+    std::string dna_text() const;
+
+    // The annotation editor's working record from the selection, and back
+    // into its row (view/text).
+    AnnotationEdit selected_annotation() const;
+    void apply_annotation_edit(const AnnotationEdit& edit);
+
+    // Export of the selected rows, else the visible ones (view/export).
+    // False, and no format kept, for PTT when that would be more than one.
+    bool set_export_format(const int& format);
+    void export_genomes(const std::string& path) const;
+
+    // Drawing, in the window's OpenGL context, which the caller makes
+    // current (view/draw/). init_gl once for each new context, before the
+    // glyph font is built; resize whenever the drawable's size changes.
+    int init_gl();
+    int resize(const int& width, const int& height);
+    // Draws one frame: a FrameResult (view/draw/frame_result.h). An export
+    // (exporting 1) never moves the rows and always draws; headroom widens
+    // the vertical window above the top row by that share of its height.
+    int draw_frame(const int& exporting, const float& headroom = 0);
+    // Loads the viewport, the projection (0 .. 2 × m_zoom across, m_bottom ..
+    // m_top up, plus the headroom) and the clear colour from the page.
+    void load_view(const float& headroom = 0) const;
+    void inertia_step(const float& velocity);
+    void draw_cursor() const;
+    void draw_splash(const float* advances) const;
+    // The microsecond part of the time of day, for the inertia gate; tests
+    // put in a clock of their own.
+    std::function<int32_t()> m_usec_clock;
+
+    // Picking and the mouse (view/input/). Points are window pixels; the
+    // pick operations take y upward, the gestures y downward as the mouse
+    // gives it. A gesture's result is 1 when the window must be redrawn.
+    // The row under the point and whether an annotation was toggled: 0 no
+    // row, 1 a row (handed out), 2 a row whose annotation was toggled.
+    int pick_row(const int& x, const int& y, GenomeList::iterator& row);
+    int hover_row(const int& x, const int& y);
+    int mouse_select_down(const int& x, const int& y);
+    int mouse_toggle_down(const int& x, const int& y);
+    int mouse_select_up(const int& x, const int& y);
+    int mouse_pan_down(const int& x, const int& y);
+    int mouse_pan_up(const int& x, const int& y);
+    int mouse_zoom_down(const int& x, const int& y);
+    int mouse_zoom_up(const int& x, const int& y);
+    int mouse_wheel(const int& x, const int& y, const int& delta);
+    int mouse_moved(const int& x, const int& y);
+    // A shift-click: the first keeps the base under the cursor and its row
+    // in the translation buffer; the second, on the same row, gives the
+    // region and translation texts from there to the base under the cursor.
+    // The buffer is empty after the second either way.
+    int mouse_translate_down(const int& x, const int& y, std::string& text);
+    // A double click: the row under the point selected, its info text.
+    int mouse_info_down(const int& x, const int& y, std::string& text);
+    // The base under the last pointer position, 0 off the rows; whether a
+    // move of the pointer to x changes it.
+    unsigned base_at_cursor() const;
+    int cursor_base_changed(const int& x) const;
 
 private:
     // Puts rows read by a load on top of the page's and sets the windows.

@@ -1,0 +1,78 @@
+#include "platform/window_list.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QWidget>
+
+#include "platform/command_dispatcher.h"
+#include "platform/main_window.h"
+
+namespace {
+
+std::vector<MainWindow*>& windows()
+{
+    static std::vector<MainWindow*> list;  // front first; each owned here
+    return list;
+}
+
+}
+
+MainWindow* add_main_window(std::unique_ptr<MainWindow> window)
+{
+    MainWindow* added = window.release();
+    windows().insert(windows().begin(), added);
+    CommandDispatcher::instance().update_all();
+    return added;
+}
+
+void bring_to_front(MainWindow* window)
+{
+    auto& list = windows();
+    auto at = std::find(list.begin(), list.end(), window);
+    if (at == list.end() || at == list.begin())
+        return;
+    std::rotate(list.begin(), at, at + 1);
+    CommandDispatcher::instance().update_all();
+}
+
+void remove_main_window(MainWindow* window)
+{
+    auto& list = windows();
+    auto at = std::find(list.begin(), list.end(), window);
+    if (at == list.end())
+        return;
+    list.erase(at);
+    window->qt_widget()->hide();
+    // The window may be inside one of its own event handlers: it goes once
+    // the event loop is back.
+    QMetaObject::invokeMethod(qApp, [window] { delete window; }, Qt::QueuedConnection);
+    CommandDispatcher::instance().update_all();
+}
+
+MainWindow* front_main_window()
+{
+    return windows().empty() ? nullptr : windows().front();
+}
+
+QWidget* front_main_widget()
+{
+    MainWindow* front = front_main_window();
+    return front ? front->qt_widget() : nullptr;
+}
+
+std::vector<MainWindow*> main_windows()
+{
+    return windows();
+}
+
+MainWindow* main_window_of(const QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    const QWidget* top = widget->window();
+    for (MainWindow* w : windows())
+        if (w->qt_widget() == top)
+            return w;
+    return nullptr;
+}

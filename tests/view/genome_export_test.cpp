@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <list>
+#include <sstream>
+#include <string>
+
+#include "io/fasta_writer.h"
+#include "io/genbank_writer.h"
+#include "io/ptt_table.h"
+#include "row_builder.h"
+#include "search_rows.h"
+#include "status_titles.h"
+#include "tests/support/temp_file.h"
+#include "tests/support/thrown.h"
+#include "view/genome/genome_page.h"
+
+namespace {
+
+// Three rows, bottom first: A (a CDS and a gene), B (a CDS) and C (an
+// RNA), each named after its letter.
+struct ExportPage {
+    GenomePage page;
+    Genome* rows[3];
+
+    ExportPage()
+    {
+        const char* names[3] = {"A", "B", "C"};
+        for (int i = 0; i < 3; ++i) {
+            RowBuilder row(plain_bases(300, unsigned(i + 1)).c_str());
+            if (i == 0)
+                row.annotation(CDS, 10, 99).annotation(GENE, 150, 209, 1);
+            else
+                row.annotation(i == 1 ? CDS : RNA, 30, 89);
+            rows[i] = &row.add_to(page);
+            name_row(*rows[i], std::string("Organism ") + names[i], std::string("gb|") + names[i] + "0001.1|");
+        }
+        page.m_export_types = {CDS, GENE};
+    }
+};
+
+typedef std::function<void(const GenomeRecord&, std::ostream&, const std::list<int>&)> Writer;
+
+// What the writer gives for the records, one after the other.
+std::string written(const Writer& writer, std::initializer_list<const Genome*> rows, const std::list<int>& types)
+{
+    std::ostringstream out;
+    for (const Genome* row : rows)
+        writer(row->m_record, out, types);
+    return out.str();
+}
+
+} // namespace
+
+TEST(GenomeExport, EveryFormatWritesTheChosenRowsWithTheTypes)
+{
+    const struct {
+        int format;
+        Writer writer;
+    } formats[] = {
+        {EXPORT_GENOME_FASTA, [](const GenomeRecord& r, std::ostream& o, const std::list<int>&) { write_fasta(r, o); }},
+        {EXPORT_ANNOTATION_FASTA, write_annotation_fasta},
+        {EXPORT_PROTEIN_FASTA, write_protein_fasta},
+        {EXPORT_GENBANK, write_genbank},
+    };
+    for (const auto& f : formats) {
+        ExportPage e;
+        TempDir dir;
+        StatusTitles titles;
+        ASSERT_TRUE(e.page.set_export_format(f.format));
+        // No selection: the visible rows.
+        e.rows[1]->m_visible = 0;
+        e.page.export_genomes(dir.file("all"));
+        EXPECT_EQ(read_file(dir.file("all")), written(f.writer, {e.rows[0], e.rows[2]}, {CDS, GENE}))
+            << f.format;
+        EXPECT_TRUE(titles.shown("Exporting genome(s) to " + dir.file("all")));
+        EXPECT_EQ(titles.last(), "Finished exporting genome(s)");
+        // Selected rows, the hidden one too, the lower first.
+        e.rows[2]->m_selected = 1;
+        e.rows[1]->m_selected = 1;
+        e.page.export_genomes(dir.file("selected"));
+        EXPECT_EQ(read_file(dir.file("selected")), written(f.writer, {e.rows[1], e.rows[2]}, {CDS, GENE}))
+            << f.format;
+    }
+}
+
+TEST(GenomeExport, PttHoldsOneGenome)
+{
+    ExportPage e;
+    TempDir dir;
+    EXPECT_FALSE(e.page.set_export_format(EXPORT_PTT));   // three visible
+    EXPECT_EQ(e.page.m_export_format, EXPORT_NONE);
+    EXPECT_EQ(thrown_message([&] { e.page.export_genomes(dir.file("none")); }), "Invalid export format");
+
+    e.rows[1]->m_selected = 1;
+    ASSERT_TRUE(e.page.set_export_format(EXPORT_PTT));
+    e.page.export_genomes(dir.file("one"));
+    EXPECT_EQ(read_file(dir.file("one")), written(write_ptt, {e.rows[1]}, {CDS, GENE}));
+
+    e.rows[2]->m_selected = 1;
+    EXPECT_FALSE(e.page.set_export_format(EXPORT_PTT));
+
+    ExportPage single;
+    single.rows[0]->m_visible = single.rows[1]->m_visible = 0;
+    EXPECT_TRUE(single.page.set_export_format(EXPORT_PTT));
+}
+
+TEST(GenomeExport, RefusalsComeBeforeAnyFileIsTouched)
+{
+    ExportPage e;
+    TempDir dir;
+    const std::string path = dir.file("kept");
+    {
+        std::ofstream(path) << "old";
+    }
+    EXPECT_EQ(thrown_message([&] { e.page.set_export_format(5); }), "genome:set_export_format: Invalid format");
+    EXPECT_EQ(thrown_message([&] { e.page.set_export_format(-1); }), "genome:set_export_format: Invalid format");
+    EXPECT_EQ(e.page.m_export_format, EXPORT_NONE);
+    EXPECT_EQ(thrown_message([&] { e.page.export_genomes(path); }), "Invalid export format");
+    e.page.set_export_format(EXPORT_GENOME_FASTA);
+    e.page.m_export_types.clear();
+    EXPECT_EQ(thrown_message([&] { e.page.export_genomes(path); }), "No annotations selected for export");
+    EXPECT_EQ(read_file(path), "old");
+
+    // A type beyond the last: the writer's own message, nothing finished.
+    e.page.set_export_format(EXPORT_GENBANK);
+    e.page.m_export_types = {CDS, 9};
+    StatusTitles titles;
+    EXPECT_EQ(thrown_message([&] { e.page.export_genomes(path); }), "Export annotation out of bounds!");
+    EXPECT_FALSE(titles.shown("Finished exporting genome(s)"));
+
+    // An existing file is replaced, not appended to.
+    e.page.m_export_types = {CDS};
+    e.page.export_genomes(path);
+    EXPECT_EQ(read_file(path).substr(0, 5), "LOCUS");
+}
+
+TEST(GenomeExport, FilesThatCannotBeWrittenAreReported)
+{
+    const struct {
+        int format;
+        const char* message;
+    } cases[] = {
+        {EXPORT_GENOME_FASTA, "Unable to open file for Fasta export"},
+        {EXPORT_PROTEIN_FASTA, "Unable to open file for Fasta export"},
+        {EXPORT_GENBANK, "Unable to open file for GBK export"},
+        {EXPORT_PTT, "Unable to open file for PTT export"},
+    };
+    for (const auto& c : cases) {
+        ExportPage e;
+        e.rows[0]->m_selected = 1;
+        e.page.set_export_format(c.format);
+        EXPECT_EQ(thrown_message([&] { e.page.export_genomes("/nonexistent-folder/out"); }), c.message);
+    }
+
+    // A full device takes the file open but not its bytes.
+    ExportPage e;
+    e.page.set_export_format(EXPORT_GENBANK);
+    StatusTitles titles;
+    EXPECT_EQ(thrown_message([&] { e.page.export_genomes("/dev/full"); }), "Unable to write export file");
+    EXPECT_FALSE(titles.shown("Finished exporting genome(s)"));
+}

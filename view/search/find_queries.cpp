@@ -1,0 +1,74 @@
+#include "view/search/find_queries.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <sstream>
+
+#include "view/search/oligo_text.h"
+
+namespace {
+
+std::string lower_case(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+std::string parse_name_query(const std::string& text)
+{
+    return lower_case(remove_white_space(text));
+}
+
+int32_t parse_integer_query(const std::string& text)
+{
+    // strtol rather than atoi: the same reading, without atoi's undefined
+    // result for a number out of range.
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    const int32_t number = int32_t(std::max<long>(INT32_MIN, std::min<long>(INT32_MAX, value)));
+    if (number < 0)
+        throw "Negative integers not allowed";
+    return number;
+}
+
+std::list<std::string> split_keywords(const std::string& text)
+{
+    std::istringstream words(lower_case(text));
+    std::list<std::string> list;
+    for (std::string word; words >> word;)
+        list.push_back(word);
+    return list;
+}
+
+std::list<DNA3Seq> parse_dna_query(const std::string& text)
+{
+    std::list<DNA3Seq> pieces;
+    std::string piece;
+    bool other_strand = false;
+    auto end_piece = [&]() {
+        if (piece.empty())
+            return;
+        DNA3Seq seq(piece);
+        if (!seq.is_acgt())
+            throw "Non-{A,T,G,C} base encountered in search sequence";
+        pieces.push_back(other_strand ? seq.reverse_complement() : seq);
+        piece.clear();
+    };
+    for (unsigned char c : text) {
+        if (std::isspace(c))
+            continue;
+        if (c == '+' || c == '-') {
+            end_piece();
+            other_strand = c == '-';
+        } else {
+            piece += char(c);
+        }
+    }
+    end_piece();
+    return pieces;
+}
