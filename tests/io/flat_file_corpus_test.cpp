@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,12 +37,8 @@ void expect_inside(const GenomeRecord& rec, const std::string& where)
 std::vector<std::string> files_in(const std::string& folder)
 {
     std::vector<std::string> names;
-    if (DIR* dir = opendir(corpus_file(folder).c_str())) {
-        while (dirent* entry = readdir(dir))
-            if (entry->d_name[0] != '.')
-                names.push_back(folder + "/" + entry->d_name);
-        closedir(dir);
-    }
+    for (const std::string& name : file_names(corpus_file(folder)))
+        names.push_back(folder + "/" + name);
     return names;
 }
 

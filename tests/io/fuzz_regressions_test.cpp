@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <string>
 #include <vector>
 
 #include "io/file_type.h"
+#include "tests/support/corpus_path.h"
 #include "flat_file_fixtures.h"
 #include "tests/support/genbank_read_back.h"
 
@@ -18,12 +18,8 @@ std::vector<std::string> inputs_of(const std::string& target)
 {
     const std::string folder = std::string(ORRELIN_FUZZ_REGRESSIONS) + "/" + target;
     std::vector<std::string> paths;
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir))
-            if (entry->d_name[0] != '.')
-                paths.push_back(folder + "/" + entry->d_name);
-        closedir(dir);
-    }
+    for (const std::string& name : file_names(folder))
+        paths.push_back(folder + "/" + name);
     return paths;
 }
 
