@@ -13,6 +13,7 @@
 #include "platform/entry_guard.h"
 #include "platform/input_events.h"
 #include "platform/main_window.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -105,6 +106,17 @@ int GLView::pixel_width() const
 int GLView::pixel_height() const
 {
     return int(height() * devicePixelRatioF());
+}
+
+// Without a context the view stays blank; the user is told once, not at
+// every paint (each alert would bring the next paint).
+void GLView::paintEvent(QPaintEvent* e)
+{
+    QOpenGLWidget::paintEvent(e);
+    if (!isValid() && !failure_shown) {
+        failure_shown = true;
+        show_alert("OpenGL: Unable to make a context for the genome view");
+    }
 }
 
 void GLView::initializeGL()

@@ -45,6 +45,7 @@ public:
     int pixel_height() const;
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
@@ -60,6 +61,7 @@ private:
 
     MainWindow& owner;
     bool painting = false;
+    bool failure_shown = false;
     int wheel_carry = 0;
     // For counting clicks: the last press.
     Qt::MouseButton last_button = Qt::NoButton;

@@ -4,6 +4,7 @@
 
 #include "drawn_page.h"
 #include "row_builder.h"
+#include "tests/support/thrown.h"
 #include "view/draw/frame_result.h"
 
 namespace {
@@ -280,4 +281,24 @@ TEST_F(Frame, CursorMarksTheBaseUnderTheMouseInBasesMode)
     EXPECT_LT(line_at(405), 100);
     big.page.draw_frame(1);
     EXPECT_LT(line_at(410), 100);
+}
+
+TEST_F(Frame, AFailingLayerLeavesNoPrimitiveOpen)
+{
+    Genome& row = add(RowBuilder(1000).annotation(CDS, 450, 550), 500, 35);   // BASES
+    // A span through the origin whose start lies past the sequence: its
+    // length cannot be had.
+    GeneAnnotation& broken = row.m_record.annotations.back();
+    broken.gene_start = 1500;
+    broken.gene_stop = 480;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    EXPECT_EQ(thrown_message([&] { draw(); }), "annotation:length: gene_start is out of bounds!");
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(row.m_blending, 0);
+    EXPECT_EQ(row.m_cds_color[3], 1.0f);
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    row.m_record.annotations.pop_back();
+    EXPECT_EQ(draw(), FRAME_DONE);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
