@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
-#include <gifgen.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "gif_image.h"
 #include "tests/support/offscreen_gl.h"
 #include "tests/support/temp_file.h"
 #include "tests/support/thrown.h"
@@ -31,30 +29,6 @@ struct Pixels {
         p[2] = color >> 16 & 0xff;
     }
 };
-
-struct ImageDestroy {
-    void operator()(gdImagePtr image) const { gdImageDestroy(image); }
-};
-typedef std::unique_ptr<gdImage, ImageDestroy> Image;
-
-// The GIF file as the toolkit reads it back.
-Image read_gif(const std::string& path)
-{
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return nullptr;
-    Image image(gdImageCreateFromGif(file));
-    std::fclose(file);
-    return image;
-}
-
-// The colour of image pixel (x, y), y counted from the top, packed.
-uint32_t image_color(const Image& image, int x, int y)
-{
-    const int entry = gdImageGetPixel(image.get(), x, y);
-    return uint32_t(gdImageRed(image.get(), entry)) | uint32_t(gdImageGreen(image.get(), entry)) << 8 |
-           uint32_t(gdImageBlue(image.get(), entry)) << 16;
-}
 
 uint32_t gray(int level) { return uint32_t(level) * 0x010101u; }
 
@@ -92,14 +66,13 @@ TEST(GifFile, WritesAFrameOfFewColoursWithoutLossAndUpright)
     TempDir dir;
     const std::string path = dir.file("grey.gif");
     write_gif(block.rgb.data(), width, 3, path);
-    const Image image = read_gif(path);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(gdImageSX(image.get()), width);
-    EXPECT_EQ(gdImageSY(image.get()), 3);
+    const GifImage image = read_gif(path);
+    EXPECT_EQ(image.width, width);
+    ASSERT_EQ(image.height, 3);
     for (int x = 0; x < width; ++x) {
-        EXPECT_EQ(image_color(image, x, 0), 0x0000ffu) << x;
-        EXPECT_EQ(image_color(image, x, 1), gray(254 - x)) << x;
-        EXPECT_EQ(image_color(image, x, 2), gray(x)) << x;
+        EXPECT_EQ(image.at(x, 0), 0x0000ffu) << x;
+        EXPECT_EQ(image.at(x, 1), gray(254 - x)) << x;
+        EXPECT_EQ(image.at(x, 2), gray(x)) << x;
     }
 }
 
@@ -113,18 +86,18 @@ TEST(GifFile, KeepsBlackAndTheFirstColoursOfAFrameOfMore)
     TempDir dir;
     const std::string path = dir.file("many.gif");
     write_gif(block.rgb.data(), 300, 1, path);
-    const Image image = read_gif(path);
-    ASSERT_TRUE(image);
-    EXPECT_EQ(gdImageColorsTotal(image.get()), 256);
-    EXPECT_EQ(image_color(image, 0, 0), 0x010040u);
+    const GifImage image = read_gif(path);
+    ASSERT_EQ(image.width, 300);
+    EXPECT_EQ(image.palette_size, 256);
+    EXPECT_EQ(image.at(0, 0), 0x010040u);
     for (int x = 0; x < 255; ++x)
-        EXPECT_EQ(image_color(image, x, 0), packed_color(&block.rgb[3 * x])) << x;
+        EXPECT_EQ(image.at(x, 0), packed_color(&block.rgb[3 * x])) << x;
     // Greens 106 to 150 come after the palette is full; the nearest entry
     // is the last green that has one, 105.
     for (int x = 255; x < 300; ++x)
-        EXPECT_EQ(image_color(image, x, 0), 105u << 8) << x;
+        EXPECT_EQ(image.at(x, 0), 105u << 8) << x;
     // Black came first, though the frame never shows it.
-    EXPECT_EQ(gdImageRed(image.get(), 0) + gdImageGreen(image.get(), 0) + gdImageBlue(image.get(), 0), 0);
+    EXPECT_EQ(image.palette[0], 0u);
 }
 
 TEST(GifFile, AFolderThatCannotBeWrittenGivesTheMessageAndNoFile)

@@ -30,7 +30,6 @@ const float* base_color(const Genome& row, const GeneAnnotation& a)
     }
 }
 
-
 // The translucent BASES mode turns down the alpha of every colour of the
 // annotation layer; TEXT and USER stay opaque.
 void set_blended_alpha(Genome& row, float alpha)
@@ -53,14 +52,10 @@ bool annotation_color(const Genome& row, const GeneAnnotation& a, float out[4])
     const float* c = base_color(row, a);
     if (!c)
         return false;
-    if (gEPSExport != 0 && row.m_blending != 0) {
-        const float alpha = c[3];
-        for (int i = 0; i < 3; ++i)
-            out[i] = (1 - alpha) * row.m_background_color[i] + alpha * c[i];
-        out[3] = 1;
-    } else {
+    if (gEPSExport != 0 && row.m_blending != 0)
+        mix_with_background(c, c[3], row.m_background_color, out);
+    else
         std::copy(c, c + 4, out);
-    }
     return true;
 }
 
@@ -74,8 +69,10 @@ void Genome::apply_annotation_color(const GeneAnnotation& annotation) const
 void Genome::apply_shadow_color(const GeneAnnotation& annotation) const
 {
     const float* c = base_color(*this, annotation);
-    if (c)
-        glColor4f(c[0] * 0.1f, c[1] * 0.1f, c[2] * 0.1f, 0.5f);
+    if (!c)
+        return;
+    const float shadow[3] = {c[0] * 0.1f, c[1] * 0.1f, c[2] * 0.1f};
+    apply_translucent_color(shadow, 0.5f, m_background_color);
 }
 
 void Genome::apply_label_color(const GeneAnnotation& annotation, const float& opacity) const
