@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/corpus.h"
 #include "io/embl_reader.h"
 #include "io/file_type.h"
+#include "biopython_reading.h"
 #include "flat_file_fixtures.h"
+#include "io/genbank_writer.h"
+#include "model/ascii_text.h"
 #include "io/genbank_reader.h"
 #include "model/annotation_sequence.h"
 #include "model/translation.h"
@@ -183,6 +188,79 @@ TEST(FlatFileCorpus, EveryFileGivesRecordsInsideTheirSequenceOrAClearMessage)
         }
     }
     EXPECT_GE(read, expected_outcomes().size());
+}
+
+namespace {
+
+// Every record of the corpus's GenBank and EMBL files.
+std::vector<std::unique_ptr<GenomeRecord>> corpus_records()
+{
+    std::vector<std::unique_ptr<GenomeRecord>> records;
+    for (const char* folder : {"genbank", "embl", "malformed", "genomes"}) {
+        for (const std::string& name : files_in(folder)) {
+            const CorpusFile file(name);
+            const int type = guess_file_type(file.path());
+            if (type != FILE_GENBANK && type != FILE_EMBL)
+                continue;
+            FileRecords read = read_all_records(file.path(), type);
+            for (auto& rec : read.records)
+                records.push_back(std::move(rec));
+        }
+    }
+    return records;
+}
+
+// A range through the origin of a linear record keeps its own form, which
+// INSDC does not allow there: the reader would sort the pieces of a join.
+bool runs_through_the_origin(const std::string& location)
+{
+    const size_t dots = location.find("..");
+    if (dots == std::string::npos || location.find('(') != std::string::npos)
+        return false;
+    return std::stoull(location.substr(0, dots)) > std::stoull(location.substr(dots + 2));
+}
+
+} // namespace
+
+TEST(FlatFileCorpus, WrittenGenbankFilesReadAlikeInBiopython)
+{
+    SKIP_WITHOUT_CORPUS();
+    const std::vector<std::unique_ptr<GenomeRecord>> records = corpus_records();
+    ASSERT_GT(records.size(), 150u);
+    const TempDir folder;
+    std::vector<std::string> paths, texts;
+    for (size_t i = 0; i < records.size(); ++i) {
+        std::ostringstream text;
+        write_genbank(*records[i], text, {CDS, GENE, PSEUDO_GENE, RNA, TRNA, MISC, PCR_PRIMER, USER, INTERGENIC});
+        paths.push_back(folder.path() + "/record" + std::to_string(i) + ".gb");
+        texts.push_back(text.str());
+        std::ofstream(paths.back()) << texts.back();
+    }
+    const auto read = read_with_biopython(paths);
+    if (!read)
+        GTEST_SKIP() << "python3 with Biopython is absent; skipped";
+    ASSERT_EQ(read->size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        const GenomeRecord& rec = *records[i];
+        const BiopythonFile& file = (*read)[i];
+        SCOPED_TRACE(texts[i].substr(0, texts[i].find('\n')));
+        ASSERT_EQ(file.records.size(), 1u);
+        const BiopythonRecord& back = file.records[0];
+        EXPECT_EQ(back.topology, rec.circular ? "circular" : "linear");
+        EXPECT_EQ(back.sequence, upper_case(rec.seq.to_string()));
+        const std::vector<FeatureText> written = written_features(texts[i]).at(0);
+        ASSERT_EQ(back.features.size(), written.size());
+        size_t dropped = 0;
+        for (size_t f = 0; f < written.size(); ++f) {
+            EXPECT_EQ(back.features[f].first, written[f].first);
+            if (!rec.circular && back.features[f].second == "none" && runs_through_the_origin(written[f].second)) {
+                ++dropped;
+                continue;
+            }
+            EXPECT_EQ(back.features[f].second, written[f].second);
+        }
+        EXPECT_EQ(file.warnings.size(), dropped) << (file.warnings.empty() ? "" : file.warnings[0]);
+    }
 }
 
 TEST(FlatFileCorpus, GenbankAndEmblFormsOfAnEntryAgree)
