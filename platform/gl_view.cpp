@@ -112,6 +112,17 @@ int GLView::pixel_height() const
     return int(height() * devicePixelRatioF());
 }
 
+// Without a context the view stays blank; the user is told once, not at
+// every paint (each alert would bring the next paint).
+void GLView::paintEvent(QPaintEvent* e)
+{
+    QOpenGLWidget::paintEvent(e);
+    if (!isValid() && !failure_shown) {
+        failure_shown = true;
+        show_alert("GL: Unable to make a context for the genome view");
+    }
+}
+
 void GLView::initializeGL()
 {
     guarded([&] { owner.handler_initialize_gl(); });
@@ -130,18 +141,6 @@ void GLView::paintGL()
     painting = false;
     if (again)
         invalidate();
-}
-
-void GLView::paintEvent(QPaintEvent* e)
-{
-    QOpenGLWidget::paintEvent(e);
-    // Qt only warns when it cannot make the context, and then never calls
-    // the handler: the window stays blank, and the user is told once, after
-    // this event.
-    if (!isValid() && !context_failure_shown) {
-        context_failure_shown = true;
-        QTimer::singleShot(0, this, [] { show_alert("GL: Unable to create the OpenGL context of the window"); });
-    }
 }
 
 void GLView::press(QMouseEvent* e)

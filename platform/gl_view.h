@@ -45,10 +45,10 @@ public:
     int pixel_height() const;
 
 protected:
+    void paintEvent(QPaintEvent* e) override;
     void initializeGL() override;
     void resizeGL(int width, int height) override;
     void paintGL() override;
-    void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
@@ -61,7 +61,7 @@ private:
 
     MainWindow& owner;
     bool painting = false;
-    bool context_failure_shown = false;
+    bool failure_shown = false;
     int wheel_carry = 0;
     // For counting clicks: the last press.
     Qt::MouseButton last_button = Qt::NoButton;

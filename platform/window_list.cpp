@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QWidget>
 
 #include "platform/command_dispatcher.h"
@@ -48,6 +49,10 @@ void remove_main_window(MainWindow* window)
     // the event loop is back.
     QMetaObject::invokeMethod(qApp, [window] { delete window; }, Qt::QueuedConnection);
     CommandDispatcher::instance().update_all();
+    // The main windows hold the menus: without one nothing could be done
+    // but the program would go on running.
+    if (list.empty() && QGuiApplication::quitOnLastWindowClosed())
+        QCoreApplication::quit();
 }
 
 MainWindow* front_main_window()

@@ -19,6 +19,8 @@ MainWindow* add_main_window(std::unique_ptr<MainWindow> window);
 void bring_to_front(MainWindow* window);
 
 // Removes a main window and deletes it once Qt is done with its events.
+// The last one to go ends the event loop (unless Qt is told not to quit on
+// the last window).
 void remove_main_window(MainWindow* window);
 
 // The front main window; null when none is open.

@@ -3,7 +3,6 @@
 #include "app/main/app_event.h"
 #include "app/main/input_routing.h"
 #include "app/main/scroll_bars.h"
-#include "platform/command_dispatcher.h"
 #include "platform/cursor.h"
 #include "platform/four_char_code.h"
 #include "platform/interface_file.h"
@@ -56,9 +55,8 @@ void MainWindowData::activated()
 
 void MainWindowData::closing()
 {
-    // The program ends with its last main window.
-    if (main_windows().size() <= 1)
-        CommandDispatcher::instance().post(four_char_code("quit"));
+    // The page, its rows and the context go with the record and the window;
+    // the program ends with the last of them (the layer sees to that).
 }
 
 MainWindow* NewMainWindow()

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 #include <string>
@@ -92,4 +94,16 @@ TEST(CommandDispatcher, FailureOfACommandBecomesAnAlert)
     EXPECT_EQ(gui.dialogs.alerts->messages(), (std::vector<std::string>{"main:thro: failed"}));
     // Sent directly, the failure reaches the caller.
     EXPECT_ANY_THROW(CommandDispatcher::instance().send(Command{four_char_code("thro"), MenuItem()}));
+}
+
+TEST(CommandDispatcher, QuitNotHandledEndsTheLoop)
+{
+    Gui::start();
+    Recorder r;
+    CommandDispatcher::instance().post(four_char_code("quit"));
+    QTimer stop;  // should the loop go on running
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stop.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"process quit"}));
 }

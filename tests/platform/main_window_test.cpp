@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+#include <QApplication>
+#include <QTimer>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,14 +28,16 @@ struct Seen {
     bool destroyed = false;
     std::vector<MouseEvent> mice;
     std::vector<KeyEvent> keys;
+    int samples = -1;             // of the framebuffer drawn into
     int frames_wanted = 0;        // draws that ask for one more
+    int invalidations = 0;        // draws that invalidate the window themselves
     bool throw_in_draw = false;
 };
 
 // Draws the left half red and the right half blue.
 class TestHandler : public MainWindowHandler {
 public:
-    explicit TestHandler(Seen& seen) : seen(seen) {}
+    TestHandler(Seen& seen, MainWindow* window) : seen(seen), window(window) {}
     ~TestHandler() override { seen.destroyed = true; }
 
     void initialize_gl() override { ++seen.initialized; }
@@ -47,6 +52,7 @@ public:
         ++seen.draws;
         if (seen.throw_in_draw)
             throw "draw: failed";
+        glGetIntegerv(GL_SAMPLES, &seen.samples);
         glClearColor(0, 0, 1, 1);
         glClear(GL_COLOR_BUFFER_BIT);
         glMatrixMode(GL_PROJECTION);
@@ -54,6 +60,10 @@ public:
         glOrtho(0, 2, 0, 1, -1, 1);
         glColor3f(1, 0, 0);
         glRectf(0, 0, 1, 1);
+        if (seen.invalidations > 0) {
+            --seen.invalidations;
+            window->invalidate();
+        }
         if (seen.frames_wanted > 0) {
             --seen.frames_wanted;
             return true;
@@ -71,6 +81,7 @@ public:
 
 private:
     Seen& seen;
+    MainWindow* window;
 };
 
 std::vector<std::string> described(const std::vector<MouseEvent>& mice)
@@ -87,7 +98,7 @@ std::vector<std::string> described(const std::vector<MouseEvent>& mice)
 MainWindow* open_window(Gui& gui, Seen& seen)
 {
     MainWindow* w = gui.interface_file().create_main_window(
-        [&](MainWindow&) { return std::make_unique<TestHandler>(seen); });
+        [&](MainWindow& window) { return std::make_unique<TestHandler>(seen, &window); });
     w->qt_widget()->resize(400, 300);
     EXPECT_TRUE(gui.wait_until([&] { return seen.draws > 0 && seen.width > 0; }));
     return w;
@@ -108,6 +119,7 @@ TEST_F(MainWindows, DrawsAFrameThatReadsBackResolved)
 {
     MainWindow* w = open_window(gui, seen);
     EXPECT_EQ(seen.initialized, 1);
+    EXPECT_EQ(seen.samples, gl_view_format().samples());  // 4 where the machine has them
     const QImage frame = gui.frame(*w);
     ASSERT_FALSE(frame.isNull());
     EXPECT_EQ(frame.width(), seen.width);
@@ -119,7 +131,7 @@ TEST_F(MainWindows, DrawsAFrameThatReadsBackResolved)
     // Read back as the picture exports do, from a single-sample target.
     unsigned char left[4] = {}, right[4] = {};
     w->gl_view().draw_offscreen([&] {
-        TestHandler(seen).draw_gl();
+        TestHandler(seen, w).draw_gl();
         glReadPixels(2, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, left);
         glReadPixels(seen.width - 3, 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, right);
     });
@@ -151,6 +163,17 @@ TEST_F(MainWindows, AFrameThatIsStillMovingAsksForTheNext)
     EXPECT_TRUE(gui.wait_until([&] { return seen.draws >= before + 4; }));
     gui.process_events();
     EXPECT_EQ(seen.draws, before + 4);
+}
+
+TEST_F(MainWindows, InvalidatingWhileDrawingBringsTheNextFrame)
+{
+    MainWindow* w = open_window(gui, seen);
+    const int before = seen.draws;
+    seen.invalidations = 2;
+    w->invalidate();
+    EXPECT_TRUE(gui.wait_until([&] { return seen.draws >= before + 3; }));
+    gui.process_events();
+    EXPECT_EQ(seen.draws, before + 3);
 }
 
 TEST_F(MainWindows, FailureWhileDrawingBecomesAnAlert)
@@ -256,4 +279,18 @@ TEST_F(MainWindows, StatusLineShowsInTheFrontWindowsTitle)
     EXPECT_EQ(second->qt_widget()->windowTitle(), QString::fromUtf8("Reading Stra\xc3\x9f" "e"));
     status_text << std::string("Reading \xc3\xa9t\xc3\xa9") << status_flush;
     EXPECT_EQ(second->qt_widget()->windowTitle(), QString::fromUtf8("Reading \xc3\xa9t\xc3\xa9"));
+}
+
+TEST_F(MainWindows, ClosingTheLastMainWindowEndsTheLoop)
+{
+    MainWindow* w = open_window(gui, seen);
+    QGuiApplication::setQuitOnLastWindowClosed(true);
+    QTimer::singleShot(0, [w] { w->qt_widget()->close(); });
+    QTimer stop;  // should the loop go on running
+    QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stop.start(5000);
+    const int status = QApplication::exec();
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(main_windows().empty());
 }

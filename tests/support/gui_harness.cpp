@@ -40,6 +40,8 @@ Gui& Gui::start()
     choose_test_renderer();
     static Application* application = new Application(argc, argv);  // for the whole program
     (void)application;
+    // Tests close every main window between them.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     static Gui* gui = new Gui;
     return *gui;
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
 
 #include "row_builder.h"
+#include "tests/support/random_bases.h"
+#include "tests/view/plot_reference.h"
 #include "view/plots/conservation.h"
 
 namespace {
@@ -76,6 +79,40 @@ TEST(Conservation, ARowShorterThanTheViewRepeats)
     const size_t expected[] = {G, A, C, G, A, C, G};
     for (uint32_t c = 0; c < 7; ++c)
         EXPECT_EQ(table[c][expected[c]], 1) << c;
+}
+
+// The row's walk as defined: every base from the view start on, each
+// step-th one counted in the next column.
+void plain_score(const Genome& row, std::vector<BaseCounts5>& table, uint32_t step)
+{
+    const uint32_t L = row.m_length;
+    const int slot[] = {0, 3, 2, 1, 4, -1, -1};
+    size_t column = 0;
+    for (uint64_t j = 0, base = plot_reference::view_start(row); column < table.size(); ++j, base = (base + 1) % L) {
+        const unsigned code = plot_reference::code_at(row, uint32_t(base));
+        if (j % step != 0)
+            continue;
+        if (slot[code] >= 0)
+            table[column][size_t(slot[code])] += 1;
+        ++column;
+    }
+}
+
+TEST(Conservation, SameCountsAsTheWalkOverEveryBase)
+{
+    std::mt19937 rng(5);
+    for (int trial = 0; trial < 100; ++trial) {
+        GenomePage page;
+        const uint32_t length = 1 + rng() % 3000;
+        Genome& row = RowBuilder(random_bases(rng, length).c_str()).add_to(page);
+        row.m_half_width = rng() % (length / 2 + 1);
+        row.m_center = rng() % (length + 1);
+        const ConservationColumns columns = conservation_columns(10 + rng() % 5000);
+        std::vector<BaseCounts5> fast(columns.count, BaseCounts5{}), plain = fast;
+        conservation_score(row, fast, columns.step);
+        plain_score(row, plain, columns.step);
+        ASSERT_EQ(fast, plain) << "trial " << trial;
+    }
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "row_builder.h"
 #include "status_titles.h"
-#include "view/genome/cursor_row.h"
 #include "view/plots/plot_readouts.h"
 #include "view/plots/plot_toggles.h"
 #include "view/plots/user_plot.h"
@@ -29,24 +28,30 @@ struct ReadoutPage {
         page.m_view_height = 300;
     }
 
-    const Genome* at(int y)
+    // The row under the mouse at pixel row y, told by its %G+C switch.
+    int at(int y)
     {
         page.m_mouse_y = y;
-        return row_at_cursor(page);
+        return has_plot_at_cursor(page, PlotKind::GC);
     }
 };
 
 TEST(PlotReadouts, RowUnderTheMouse)
 {
     ReadoutPage p;
-    EXPECT_EQ(p.at(50), &p.a);
-    EXPECT_EQ(p.at(100), &p.a);    // on the line: the lower row
-    EXPECT_EQ(p.at(150), &p.c);    // the hidden row takes no band
-    EXPECT_EQ(p.at(200), &p.c);
-    EXPECT_EQ(p.at(250), &p.d);
-    p.page.m_bottom = 1;           // the window shows rows 1 to 4
+    // Switches are answered as stored: each row's own number.
+    p.a.m_gc_plot = 1;
+    p.b.m_gc_plot = 2;
+    p.c.m_gc_plot = 3;
+    p.d.m_gc_plot = 4;
+    EXPECT_EQ(p.at(50), 1);
+    EXPECT_EQ(p.at(100), 1);   // on the line: the lower row
+    EXPECT_EQ(p.at(150), 3);   // the hidden row takes no band
+    EXPECT_EQ(p.at(200), 3);
+    EXPECT_EQ(p.at(250), 4);
+    p.page.m_bottom = 1;       // the window shows rows 1 to 4
     p.page.m_top = 4;
-    EXPECT_EQ(p.at(299), nullptr);   // above the top visible row
+    EXPECT_EQ(p.at(299), 0);   // above the top visible row
 }
 
 TEST(PlotReadouts, ShownAndValueOfTheRowUnderTheMouse)

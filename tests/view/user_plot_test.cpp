@@ -116,6 +116,28 @@ TEST(UserPlotSegments, SameAsThePlainWalkOverRandomPointsAndViews)
     }
 }
 
+TEST(UserValueAt, BisectionFindsWhatTheWalkFinds)
+{
+    std::mt19937 rng(17);
+    for (int trial = 0; trial < 200; ++trial) {
+        GenomePage page;
+        const uint32_t length = 2 + rng() % 2000;
+        Genome& row = RowBuilder(length).add_to(page);
+        row.m_half_width = rng() % (length / 2 + 1);
+        row.m_center = rng() % length;
+        PlotPoints points(rng() % 100);
+        for (PlotPoint& p : points)
+            p = {rng() % (length + 1), float(rng() % 50)};
+        std::sort(points.begin(), points.end());
+        set_genome_plot(row, points);
+        const float x = float(rng() % (2 * length)) + 0.5f;
+        const uint32_t base = (plot_reference::view_start(row) + uint32_t(x)) % length;
+        const auto first = std::find_if(points.begin(), points.end(),
+                                        [base](const PlotPoint& p) { return p.first >= base; });
+        ASSERT_EQ(user_value_at(row, x), first == points.end() ? 0.0f : first->second) << "trial " << trial;
+    }
+}
+
 TEST(UserValueAt, FirstPointAtOrAfterTheBase)
 {
     GenomePage page;

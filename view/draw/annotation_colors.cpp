@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "view/draw/annotation_color.h"
 #include "view/draw/frame_context.h"
 #include "view/genome/genome.h"
 
@@ -29,24 +30,6 @@ const float* base_color(const Genome& row, const GeneAnnotation& a)
     }
 }
 
-// The colour as drawn: an EPS file keeps no opacity, so a translucent
-// colour is mixed with the row's background in advance there.
-bool drawn_color(const Genome& row, const GeneAnnotation& a, float out[4])
-{
-    const float* c = base_color(row, a);
-    if (!c)
-        return false;
-    if (gEPSExport != 0 && row.m_blending != 0) {
-        const float alpha = c[3];
-        for (int i = 0; i < 3; ++i)
-            out[i] = (1 - alpha) * row.m_background_color[i] + alpha * c[i];
-        out[3] = 1;
-    } else {
-        std::copy(c, c + 4, out);
-    }
-    return true;
-}
-
 // The translucent BASES mode turns down the alpha of every colour of the
 // annotation layer; TEXT and USER stay opaque.
 void set_blended_alpha(Genome& row, float alpha)
@@ -64,18 +47,32 @@ void set_blended_alpha(Genome& row, float alpha)
 
 }
 
+bool annotation_color(const Genome& row, const GeneAnnotation& a, float out[4])
+{
+    const float* c = base_color(row, a);
+    if (!c)
+        return false;
+    if (gEPSExport != 0 && row.m_blending != 0)
+        mix_with_background(c, c[3], row.m_background_color, out);
+    else
+        std::copy(c, c + 4, out);
+    return true;
+}
+
 void Genome::apply_annotation_color(const GeneAnnotation& annotation) const
 {
     float color[4];
-    if (drawn_color(*this, annotation, color))
+    if (annotation_color(*this, annotation, color))
         glColor4fv(color);
 }
 
 void Genome::apply_shadow_color(const GeneAnnotation& annotation) const
 {
     const float* c = base_color(*this, annotation);
-    if (c)
-        glColor4f(c[0] * 0.1f, c[1] * 0.1f, c[2] * 0.1f, 0.5f);
+    if (!c)
+        return;
+    const float shadow[3] = {c[0] * 0.1f, c[1] * 0.1f, c[2] * 0.1f};
+    apply_translucent_color(shadow, 0.5f, m_background_color);
 }
 
 void Genome::apply_label_color(const GeneAnnotation& annotation, const float& opacity) const
@@ -86,7 +83,7 @@ void Genome::apply_label_color(const GeneAnnotation& annotation, const float& op
             label[i] = 1 - m_selection_color[i];
     float under[4];
     // In an EPS file a fading label is mixed with the arrow under it.
-    if (gEPSExport != 0 && opacity < 1 && drawn_color(*this, annotation, under)) {
+    if (gEPSExport != 0 && opacity < 1 && annotation_color(*this, annotation, under)) {
         for (int i = 0; i < 3; ++i)
             label[i] = opacity * label[i] + (1 - opacity) * under[i];
         label[3] = 1;

@@ -42,9 +42,27 @@ const std::string& label_text(const GeneAnnotation& annotation);
 bool has_label(const GeneAnnotation& annotation, const LabelBody& body, const float* advances,
                float label_opacity);
 
-// Polygons as triangles, inside an open GL_TRIANGLES batch, so that a layer
-// of many shapes is one batch.
-void emit_triangles(const ShapePolygon* polygons, size_t count);
+// The polygons as triangles: x and y of each corner appended to xy, three
+// corners a triangle.
+void append_triangles(const std::vector<ShapePolygon>& polygons, std::vector<float>& xy);
+
+// Client arrays of triangle corners (x, y) and, when given, of their
+// colours (red, green, blue, alpha each), in use while this lives; without
+// colours the triangles take the current colour. A layer of many shapes is
+// drawn with a few calls.
+class TriangleArrays {
+public:
+    TriangleArrays(const float* xy, const float* rgba);
+    ~TriangleArrays();
+    TriangleArrays(const TriangleArrays&) = delete;
+    TriangleArrays& operator=(const TriangleArrays&) = delete;
+
+    // Corners first .. first + count - 1.
+    void draw(size_t first, size_t count) const;
+
+private:
+    bool colored;
+};
 
 // The label over the body in the row's label colour; outside any batch.
 void emit_label(const Genome& row, const GeneAnnotation& annotation, const LabelBody& body,

@@ -8,11 +8,13 @@
 #include "view/draw/frame_context.h"
 #include "view/draw/frame_result.h"
 #include "view/genome/genome_page.h"
-#include "view/plots/plot_drawing.h"
 #include "view/genome/view_range.h"
+#include "view/plots/plot_drawing.h"
 
 namespace {
 
+// The microsecond field of the time of day: the inertia gate compares only
+// that.
 int32_t time_of_day_usec()
 {
     timeval now;

@@ -18,6 +18,13 @@ extern float gZoom;
 // background in advance, as the file keeps no opacity.
 extern int gEPSExport;
 
+// Sets the current colour of a translucent layer, (r, g, b) at alpha over
+// the background: as it is on the screen, and in an EPS frame, whose file
+// keeps no opacity, mixed with the background in advance and opaque.
+void apply_translucent_color(const float* rgb, float alpha, const float* background);
+// That mix: (1 - alpha) × background + alpha × colour, alpha 1.
+void mix_with_background(const float* rgb, float alpha, const float* background, float* out);
+
 // The scale of one em of a row's text, across and up, for a font scale:
 // 1.5 % of the window's width and 3 % of its height per unit of scale.
 inline float text_scale_x(float font_scale) { return gZoom * font_scale * 0.03f; }

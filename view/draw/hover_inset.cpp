@@ -14,10 +14,17 @@ void Genome::draw_hover_inset(AnnotationList::const_iterator annotation, const f
     const float x0 = 0.3f * width, x1 = 0.7f * width;
     const float y0 = lo + 0.3f * (hi - lo), y1 = lo + 0.7f * (hi - lo);
     const float dx = -0.05f * width, dy = -0.05f;
-    std::vector<ShapePolygon> shadow, inset;
-    annotation_shape(*annotation, m_length, x0 + dx, y0 + dy, x1 + dx, y1 + dy, shadow);
-    const LabelBody body = annotation_shape(*annotation, m_length, x0, y0, x1, y1, inset);
+    std::vector<ShapePolygon> polygons;
+    annotation_shape(*annotation, m_length, x0 + dx, y0 + dy, x1 + dx, y1 + dy, polygons);
+    std::vector<float> xy;
+    append_triangles(polygons, xy);
+    const size_t shadow = xy.size() / 2;
+    polygons.clear();
+    const LabelBody body = annotation_shape(*annotation, m_length, x0, y0, x1, y1, polygons);
+    append_triangles(polygons, xy);
+    const size_t inset = xy.size() / 2 - shadow;
     const bool labelled = has_label(*annotation, body, advances, 1);
+    const TriangleArrays arrays(xy.data(), nullptr);
 
     const float specular[4] = {0.3f, 0.3f, 0.3f, 0.3f};
     const float none[4] = {0, 0, 0, 0};
@@ -25,16 +32,12 @@ void Genome::draw_hover_inset(AnnotationList::const_iterator annotation, const f
     glMaterialfv(GL_FRONT, GL_SPECULAR, specular);
     glMaterialf(GL_FRONT, GL_SHININESS, 15);
     glEnable(GL_BLEND);
-    glBegin(GL_TRIANGLES);
-    emit_triangles(shadow.data(), shadow.size());
-    glEnd();
+    arrays.draw(0, shadow);
     glDisable(GL_BLEND);
     apply_annotation_color(*annotation);
     glEnable(GL_LIGHT1);
     glNormal3f(0, 0, 1);
-    glBegin(GL_TRIANGLES);
-    emit_triangles(inset.data(), inset.size());
-    glEnd();
+    arrays.draw(shadow, inset);
     if (labelled)
         emit_label(*this, *annotation, body, advances, 1);
     glDisable(GL_LIGHT1);

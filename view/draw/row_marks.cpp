@@ -70,7 +70,8 @@ void Genome::draw_translation_range(const unsigned& first, const float& lo, cons
                                     const float& hi) const
 {
     const BandSpan band = translation_band(*this, first, cursor);
-    inverse_background(*this, 0.5f);
+    const float inverse[3] = {1 - m_background_color[0], 1 - m_background_color[1], 1 - m_background_color[2]};
+    apply_translucent_color(inverse, 0.5f, m_background_color);
     if (m_blending == 0)
         glEnable(GL_BLEND);
     glBegin(GL_QUADS);

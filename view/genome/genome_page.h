@@ -252,6 +252,14 @@ public:
     // False, and no format kept, for PTT when that would be more than one.
     bool set_export_format(const int& format);
     void export_genomes(const std::string& path) const;
+    // Pictures of the view (view/export), in the window's OpenGL context,
+    // which the caller makes current: one frame as the screen shows it but
+    // without cursor and selection frames, written as Encapsulated
+    // PostScript, or read back and written as a GIF image of the view's
+    // size. The GIF is read from the framebuffer bound for reading, which
+    // must hold one sample a pixel. Failures leave no file behind.
+    void export_eps(const std::string& path);
+    void export_gif(const std::string& path);
 
     // Drawing, in the window's OpenGL context, which the caller makes
     // current (view/draw/). init_gl once for each new context, before the

@@ -1,10 +1,10 @@
 #include <cmath>
 
-#include "row_under_point.h"
 #include "view/draw/frame_context.h"
 #include "view/genome/drag_flags.h"
 #include "view/genome/genome_page.h"
 #include "view/genome/view_range.h"
+#include "view/input/row_under_point.h"
 
 namespace {
 
@@ -12,6 +12,52 @@ namespace {
 float share(int32_t moved, int32_t size)
 {
     return size > 0 ? float(moved) / float(size) : 0.0f;
+}
+
+// A step of a drag: move by the pointer's movement since the drag's
+// anchor, which then follows the pointer. 0 when the pointer did not move.
+template <class Move>
+int drag_step(int32_t& anchor_x, int32_t& anchor_y, int32_t x, int32_t y, Move move)
+{
+    if (x == anchor_x && y == anchor_y)
+        return 0;
+    move(x - anchor_x, y - anchor_y);
+    anchor_x = x;
+    anchor_y = y;
+    return 1;
+}
+
+int select_drag(GenomePage& page, int32_t x, int32_t y)
+{
+    return drag_step(page.m_select_x, page.m_select_y, x, y, [&page](int32_t dx, int32_t) {
+        // A move up or down alone keeps the speed.
+        if (dx == 0)
+            return;
+        page.m_drag_velocity = 2 * share(dx, page.m_view_width);
+        for (Genome& row : page.m_genomes)
+            if (row.m_selected != 0)
+                row.shift(page.m_drag_velocity, 1);
+    });
+}
+
+int pan_drag(GenomePage& page, int32_t x, int32_t y)
+{
+    return drag_step(page.m_pan_x, page.m_pan_y, x, y, [&page](int32_t dx, int32_t dy) {
+        page.scroll_rows(-2 * share(dy, page.m_view_height));
+        const float sideways = share(dx, page.m_view_width);
+        for (Genome& row : page.m_genomes)
+            row.shift(sideways, 1);
+    });
+}
+
+int zoom_drag(GenomePage& page, int32_t x, int32_t y)
+{
+    return drag_step(page.m_zoom_x, page.m_zoom_y, x, y, [&page](int32_t dx, int32_t) {
+        // At least one base for any sideways movement.
+        const float f = share(dx, page.m_view_width);
+        const double z = double(page.m_zoom) + double(f) * double(page.m_zoom);
+        page.set_zoom(int(f > 0 ? std::ceil(z) : std::floor(z)));
+    });
 }
 
 }
@@ -22,39 +68,19 @@ int GenomePage::mouse_moved(const int& x, const int& y)
     const int32_t up = m_view_height - y;
     m_mouse_x = x;
     m_mouse_y = up;
-    if ((m_drag_flags & SELECT_DRAG) != 0) {
-        if (x == m_select_x && up == m_select_y)
-            return 0;
-        if (x != m_select_x) {
-            m_drag_velocity = 2 * share(x - m_select_x, m_view_width);
-            for (Genome& row : m_genomes)
-                if (row.m_selected != 0)
-                    row.shift(m_drag_velocity, 1);
-        }
-        m_select_x = x;
-        m_select_y = up;
-    } else if ((m_drag_flags & PAN_DRAG) != 0) {
-        if (x == m_pan_x && up == m_pan_y)
-            return 0;
-        scroll_rows(-2 * share(up - m_pan_y, m_view_height));
-        const float sideways = share(x - m_pan_x, m_view_width);
-        for (Genome& row : m_genomes)
-            row.shift(sideways, 1);
-        m_pan_x = x;
-        m_pan_y = up;
-    } else if ((m_drag_flags & ZOOM_DRAG) != 0) {
-        if (x == m_zoom_x && up == m_zoom_y)
-            return 0;
-        const float f = share(x - m_zoom_x, m_view_width);
-        const double z = double(m_zoom) + double(f) * double(m_zoom);
-        set_zoom(int(f > 0 ? std::ceil(z) : std::floor(z)));
-        m_zoom_x = x;
-        m_zoom_y = up;
-    } else {
+    // One drag acts, in this order.
+    int moved;
+    if ((m_drag_flags & SELECT_DRAG) != 0)
+        moved = select_drag(*this, x, up);
+    else if ((m_drag_flags & PAN_DRAG) != 0)
+        moved = pan_drag(*this, x, up);
+    else if ((m_drag_flags & ZOOM_DRAG) != 0)
+        moved = zoom_drag(*this, x, up);
+    else
         return changed != 0 ? 1 : hover_row(x, up);
-    }
-    hover_row(x, up);
-    return 1;
+    if (moved != 0)
+        hover_row(x, up);
+    return moved;
 }
 
 unsigned GenomePage::base_at_cursor() const

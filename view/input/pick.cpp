@@ -5,9 +5,9 @@
 #include <limits>
 #include <vector>
 
-#include "row_under_point.h"
-#include "view/input/nearest_hit.h"
 #include "view/genome/genome_page.h"
+#include "view/input/nearest_hit.h"
+#include "view/input/row_under_point.h"
 
 namespace {
 

@@ -1,41 +1,24 @@
 #include "view/plots/base_counts.h"
 
-void BaseCounts::add(unsigned code)
-{
-    switch (code) {
-    case BASE_A: ++a; break;
-    case BASE_C: ++c; break;
-    case BASE_G: ++g; break;
-    case BASE_T: ++t; break;
-    case BASE_N: ++n; break;
-    default: break;
-    }
-    ++total;
-}
-
-void BaseCounts::remove(unsigned code)
-{
-    switch (code) {
-    case BASE_A: --a; break;
-    case BASE_C: --c; break;
-    case BASE_G: --g; break;
-    case BASE_T: --t; break;
-    case BASE_N: --n; break;
-    default: break;
-    }
-    --total;
-}
-
 BaseCounts count_window(const DNA3Seq& seq, uint32_t first, uint32_t size)
 {
-    BaseCounts counts;
+    // Counted by code into a table rather than through a switch: bases
+    // follow no pattern a branch could guess.
+    uint32_t by_code[8] = {};
     DNA3Seq::iterator base = seq.begin() + first % seq.len;
     const DNA3Seq::iterator end = seq.end();
     for (uint32_t i = 0; i < size; ++i) {
-        counts.add(base.base());
+        ++by_code[base.base() & 7];
         if (++base == end)
             base = seq.begin();
     }
+    BaseCounts counts;
+    counts.a = by_code[BASE_A];
+    counts.c = by_code[BASE_C];
+    counts.g = by_code[BASE_G];
+    counts.t = by_code[BASE_T];
+    counts.n = by_code[BASE_N];
+    counts.total = size;
     return counts;
 }
 

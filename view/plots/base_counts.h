@@ -13,9 +13,6 @@ struct BaseCounts {
     uint32_t a = 0, c = 0, g = 0, t = 0;
     uint32_t n = 0;       // N, any other letter
     uint32_t total = 0;   // every base of the window, N and gaps included
-
-    void add(unsigned code);
-    void remove(unsigned code);
 };
 
 // The counts of the size bases from base first onward, going on at base 0

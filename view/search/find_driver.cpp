@@ -1,8 +1,8 @@
 #include "view/genome/genome_page.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "model/ascii_text.h"
 #include "model/status_text.h"
 #include "view/search/page_search.h"
 #include "view/search/find_key.h"
@@ -20,9 +20,7 @@ std::string description_of(const Genome& row)
             text += ' ';
         text += taxon;
     }
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
+    return lower_case(text);
 }
 
 bool holds_every_word(const std::string& text, const std::list<std::string>& words)

@@ -1,24 +1,12 @@
 #include "view/search/find_queries.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <sstream>
 
+#include "model/ascii_text.h"
 #include "view/search/oligo_text.h"
-
-namespace {
-
-std::string lower_case(std::string text)
-{
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
-    return text;
-}
-
-} // namespace
 
 std::string parse_name_query(const std::string& text)
 {
@@ -59,14 +47,14 @@ std::list<DNA3Seq> parse_dna_query(const std::string& text)
         pieces.push_back(other_strand ? seq.reverse_complement() : seq);
         piece.clear();
     };
-    for (unsigned char c : text) {
-        if (std::isspace(c))
+    for (char c : text) {
+        if (is_space(c))
             continue;
         if (c == '+' || c == '-') {
             end_piece();
             other_strand = c == '-';
         } else {
-            piece += char(c);
+            piece += c;
         }
     }
     end_piece();

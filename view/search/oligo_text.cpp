@@ -1,16 +1,16 @@
 #include "view/search/oligo_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 
 #include "engine/degenerate_oligo.h"
+#include "model/ascii_text.h"
 
 std::string remove_white_space(const std::string& text)
 {
     std::string kept;
     std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
-                 [](unsigned char c) { return std::isspace(c) == 0; });
+                 [](char c) { return !is_space(c); });
     return kept;
 }
 
