@@ -6,8 +6,8 @@
 
 #include <QWidget>
 
-#include "app/main/alert.h"
 #include "model/ascii_text.h"
+#include "platform/services.h"
 #include "platform/window.h"
 
 namespace {
@@ -88,7 +88,7 @@ int16_t SetStaticTextConrol(const Control& control, const std::string& text, boo
 {
     if (!control)
         return -50;
-    control.set_text(CopyToStr255(text));
+    control.set_text(alert_text(text));
     if (redraw)
         control.qt_widget()->repaint();
     return 0;

@@ -1,9 +1,9 @@
 #include "app/dialogs/open_documents.h"
 
-#include "app/main/alert.h"
 #include "app/main/main_window_data.h"
 #include "io/file_type.h"
 #include "platform/cursor.h"
+#include "platform/services.h"
 #include "platform/window_list.h"
 
 namespace {
@@ -15,7 +15,7 @@ bool load_document(GenomePage& page, const std::string& path)
     try {
         if (!page.load_file(path, guess_file_type(path))) {
             show_arrow_cursor();
-            ShowAlert("Did not read any sequence data for this genome. Try downloading directly from the NCBI");
+            show_alert("Did not read any sequence data for this genome. Try downloading directly from the NCBI");
         }
     } catch (...) {
         show_arrow_cursor();
@@ -39,6 +39,6 @@ void HandleOpenDocuments(const std::vector<std::string>& paths)
     for (const std::string& path : paths)
         failed = !load_document(record->page, path) || failed;
     if (failed)
-        ShowAlert("Errors were encountered while loading data");
+        show_alert("Errors were encountered while loading data");
     record->redraw();
 }

@@ -1,8 +1,8 @@
 #include "app/main/app_event.h"
 
-#include "app/main/alert.h"
 #include "app/main/command_table.h"
 #include "app/main/main_window_data.h"
+#include "platform/entry_guard.h"
 #include "platform/four_char_code.h"
 #include "platform/window_list.h"
 
@@ -60,7 +60,7 @@ int HandleAppEvent(CommandEventKind kind, const Command& command)
     CommandContext context{command, front, GetMainWindowData(front), not_handled};
     if (!needs_met(*entry, context))
         return not_handled;
-    RunCaught([&] {
+    guarded([&] {
         const int result = entry->operation(context);
         if (redraws(entry->redraw, result) && context.record)
             context.record->redraw();

@@ -1,8 +1,8 @@
 #include "app/main/command_table.h"
 
 #include "app/dialogs/report_text.h"
-#include "app/main/alert.h"
 #include "platform/four_char_code.h"
+#include "platform/services.h"
 #include "view/genome/genome_page.h"
 #include "view/plots/plot_toggles.h"
 
@@ -33,7 +33,7 @@ int delete_annotations(GenomePage& page, const MenuItem&)
 {
     const int result = page.delete_annotations();
     if (result != 1)
-        ShowAlert("Please select at least one annotation to delete");
+        show_alert("Please select at least one annotation to delete");
     return result;
 }
 
@@ -41,14 +41,14 @@ int annotate_matches(GenomePage& page, const MenuItem&)
 {
     if (page.annotate_matches())
         return 1;
-    ShowAlert("There must be at lest one selected sequence region to annotate");
+    show_alert("There must be at lest one selected sequence region to annotate");
     return 0;
 }
 
 int clear_primers(GenomePage& page, const MenuItem&)
 {
     if (!page.any_selected()) {
-        ShowAlert("Please select at least one genome");
+        show_alert("Please select at least one genome");
         return 0;
     }
     page.clear_primers();

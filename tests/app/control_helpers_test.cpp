@@ -10,8 +10,9 @@
 
 #include "app/dialogs/control_helpers.h"
 #include "app/dialogs/report_text.h"
-#include "app/main/alert.h"
+#include "platform/entry_guard.h"
 #include "platform/four_char_code.h"
+#include "platform/services.h"
 #include "platform/text_view.h"
 #include "platform/window.h"
 #include "tests/app/shell_fixture.h"
@@ -140,10 +141,10 @@ TEST_F(ControlHelpersTest, ReportsShowFromTheirFirstLineWithRoomBelow)
 
 TEST_F(ControlHelpersTest, AlertsCutLongMessagesAndExplainUnexpectedFailures)
 {
-    EXPECT_TRUE(RunCaught([] {}));
+    EXPECT_TRUE(guarded([] {}));
     static const std::string long_message(300, 'm');
-    EXPECT_FALSE(RunCaught([] { throw long_message.c_str(); }));
-    EXPECT_FALSE(RunCaught([] { throw 42; }));
+    EXPECT_FALSE(guarded([] { throw long_message.c_str(); }));
+    EXPECT_FALSE(guarded([] { throw 42; }));
     const auto& shown = gui->dialogs.alerts->shown;
     ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown[0].first, std::string(255, 'm'));
@@ -151,5 +152,5 @@ TEST_F(ControlHelpersTest, AlertsCutLongMessagesAndExplainUnexpectedFailures)
     EXPECT_EQ(shown[1].first, "An unhandled error has occured");
     EXPECT_EQ(shown[1].second.rfind("Please report this error to ", 0), 0u);
     // A character of several bytes is not cut in two.
-    EXPECT_EQ(CopyToStr255(std::string(254, 'a') + "\xc3\xa9"), std::string(254, 'a'));
+    EXPECT_EQ(alert_text(std::string(254, 'a') + "\xc3\xa9"), std::string(254, 'a'));
 }
