@@ -9,12 +9,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "model/annotation.h"
 #include "io/file_type.h"
 #include "model/ncbi_toolkit.h"
+#include "tests/support/genbank_read_back.h"
 
 // Longer runs of records than this mean the reader does not move on.
 const int MOST_RECORDS = 10000;
@@ -44,6 +47,16 @@ void read_records(const uint8_t* data, size_t size, Reader read, EachRecord each
             __builtin_trap();
     }
     __builtin_trap();
+}
+
+// Every record read is written as GenBank and must read back as it was.
+inline void expect_read_back(const GenomeRecord& rec)
+{
+    const ReadBack back = genbank_read_back(rec);
+    if (!back.fault.empty()) {
+        std::fprintf(stderr, "written record does not read back: %s\n", back.fault.c_str());
+        std::abort();
+    }
 }
 
 #endif

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include <ncbi.h>
 #include <objloc.h>
 #include <sequtil.h>
 
 #include "io/flat_lines.h"
+#include "io/seq_id_name.h"
 #include "model/location_text.h"
 
 namespace {
@@ -47,6 +49,20 @@ bool replace_kind(SeqIdChain& chain, const std::string& text, const char* prefix
         keep_other_kinds(fresh, chain, kind);
     chain = std::move(fresh);
     return true;
+}
+
+// Put together here rather than by the toolkit's SeqIdWrite, whose own
+// buffer overflows on a long accession.
+std::string accession_text(const valnode* id, bool with_version)
+{
+    const TextSeqId* text = static_cast<const TextSeqId*>(id->data.ptrvalue);
+    if (!text)
+        return std::string();
+    const char* accession = text->accession ? text->accession : text->name;
+    std::string written = accession ? accession : "";
+    if (with_version && text->accession && text->version > 0)
+        written += "." + std::to_string(text->version);
+    return written;
 }
 
 } // namespace
@@ -91,19 +107,33 @@ SeqIdChain write_accession_SWISS_PROT(SeqIdChain chain, const std::string& text)
 
 std::string genbank_accession(const SeqIdChain& chain, bool with_version)
 {
+    for (valnode* id = chain.get(); id; id = id->next)
+        if (id->choice == SEQID_GENBANK)
+            return accession_text(id, with_version);
+    return std::string();
+}
+
+std::string first_accession(const SeqIdChain& chain, bool with_version)
+{
+    static const Uint1 databases[] = {SEQID_GENBANK, SEQID_EMBL, SEQID_DDBJ, SEQID_OTHER,
+                                      SEQID_TPG,     SEQID_TPE,  SEQID_TPD};
     for (valnode* id = chain.get(); id; id = id->next) {
-        if (id->choice != SEQID_GENBANK)
+        if (std::find(std::begin(databases), std::end(databases), id->choice) == std::end(databases))
             continue;
-        // Put together here rather than by the toolkit's SeqIdWrite, whose
-        // own buffer overflows on a long accession.
-        const TextSeqId* text = static_cast<const TextSeqId*>(id->data.ptrvalue);
-        const char* accession = text->accession ? text->accession : text->name;
-        std::string written = accession ? accession : "";
-        if (with_version && text->accession && text->version > 0)
-            written += "." + std::to_string(text->version);
-        return written;
+        const std::string text = accession_text(id, with_version);
+        if (!text.empty())
+            return text;
     }
     return std::string();
+}
+
+std::string entry_name(const SeqIdChain& chain)
+{
+    std::string name = first_accession(chain, false);
+    for (valnode* id = chain.get(); id && name.empty(); id = id->next)
+        if (id->choice == SEQID_LOCAL)
+            name = record_name(id);
+    return name.empty() ? "unnamed" : name;
 }
 
 long first_gi(const SeqIdChain& chain)

@@ -30,6 +30,15 @@ SeqIdChain write_accession_SWISS_PROT(SeqIdChain chain, const std::string& text)
 // its version; the empty text when there is none.
 std::string genbank_accession(const SeqIdChain& chain, bool with_version);
 
+// The accession of the record's first identifier that has one, whatever
+// its database (GenBank, EMBL, DDBJ, RefSeq, third-party annotation), with
+// or without its version; the empty text when none has.
+std::string first_accession(const SeqIdChain& chain, bool with_version);
+
+// The name of a flat-file entry: the first accession (without version),
+// else the local name, else "unnamed".
+std::string entry_name(const SeqIdChain& chain);
+
 // The number of the first GI identifier, 0 when there is none.
 long first_gi(const SeqIdChain& chain);
 

@@ -102,6 +102,6 @@ void write_annotation_fasta(const GenomeRecord& record, std::ostream& out, const
 void write_protein_fasta(const GenomeRecord& record, std::ostream& out, const std::list<int>& types)
 {
     write_annotation_entries(record, out, types, [](const GeneAnnotation& a, const DNA3Seq& bases) {
-        return translate_protein(bases, 0, a.type == CDS || a.type == GENE);
+        return translate_protein(bases, 0, a.type == CDS || a.type == GENE, a.genetic_code);
     });
 }

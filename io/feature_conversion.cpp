@@ -8,6 +8,7 @@
 #include <sequtil.h>
 
 #include "io/seq_id_name.h"
+#include "model/translation.h"
 
 namespace {
 
@@ -53,10 +54,27 @@ void take_gene(GeneAnnotation& a, const SeqFeat* sfp)
     }
 }
 
+// The number of a coding region's genetic code, 0 when it names none the
+// toolkit's tables hold. The code is a list of choices, an id among them,
+// under a head node.
+int genetic_code_of(const CdRegion* region)
+{
+    const Uint1 HEAD = 254, ID = 2;
+    ValNodePtr part = region ? region->genetic_code : nullptr;
+    if (part && part->choice == HEAD)
+        part = static_cast<ValNodePtr>(part->data.ptrvalue);
+    for (; part; part = part->next)
+        if (part->choice == ID && part->data.intvalue > 0 && part->data.intvalue < 1000 &&
+            known_genetic_code(int(part->data.intvalue)))
+            return int(part->data.intvalue);
+    return 0;
+}
+
 void take_coding_region(GeneAnnotation& a, const SeqFeat* sfp)
 {
     a.set_type(sfp->pseudo ? PSEUDO_GENE : CDS);
     a.info[INFO_GENE] = product_name(a.ids.get());
+    a.genetic_code = genetic_code_of(static_cast<const CdRegion*>(sfp->data.value.ptrvalue));
 }
 
 void take_rna(GeneAnnotation& a, const SeqFeat* sfp)

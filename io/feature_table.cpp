@@ -6,7 +6,9 @@
 
 #include "io/custom_color.h"
 #include "io/flat_lines.h"
+#include "model/ascii_text.h"
 #include "model/location_text.h"
+#include "model/translation.h"
 
 namespace {
 
@@ -23,6 +25,17 @@ const unsigned LOOSE = bit(FEATURE_USER) | bit(FEATURE_MISC);
 void set_info(Feature& f, InfoSlot slot, const std::string& value)
 {
     f.target->info[slot] = value;
+}
+
+// A coding region's genetic code, by its number in the toolkit's tables; a
+// number they do not hold leaves the standard code.
+void set_genetic_code(Feature& f, const std::string& value)
+{
+    const char* p = value.data();
+    const char* end = p + value.size();
+    const uint64_t number = read_number(p, end);
+    if (!value.empty() && p == end && number < 1000 && known_genetic_code(int(number)))
+        f.target->genetic_code = int32_t(number);
 }
 
 struct QualifierRule {
@@ -46,6 +59,7 @@ const QualifierRule RULES[] = {
              f.target->type = GENE;
      }},
     {"EC_number", bit(FEATURE_CDS), [](Feature& f, const std::string& v) { set_info(f, INFO_EC_NUMBER, v); }},
+    {"transl_table", bit(FEATURE_CDS), set_genetic_code},
     {"protein_id", bit(FEATURE_CDS),
      [](Feature& f, const std::string& v) { f.ids = f.dialect.protein_id(std::move(f.ids), v); }},
     {"db_xref", bit(FEATURE_CDS),

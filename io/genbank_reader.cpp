@@ -1,6 +1,8 @@
 #include "io/genbank_reader.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <istream>
 #include <vector>
 
@@ -18,6 +20,7 @@ namespace {
 const size_t KEY_FIELD = 12;
 const size_t BASE_COUNT_LIMIT = 125;
 const size_t ORIGIN_LIMIT = 2045;
+const std::string GI_PREFIX = "GI:";
 
 // A sequence section that meets this at the start of a line has lost its
 // terminator: the next entry has begun.
@@ -45,7 +48,7 @@ public:
             const std::vector<std::string> words = split_words(field);
             const std::string key = words.empty() ? std::string() : upper_case(words[0]);
             if (key == "LOCUS") {
-                rec.circular = lower_case(rest_of_line()).find("circular") != std::string::npos;
+                read_topology();
             } else if (key == "ACCESSION") {
                 read_accession();
             } else if (key == "VERSION") {
@@ -82,6 +85,15 @@ private:
         return line;
     }
 
+    // Any word after the name that holds "circular", in any letter case;
+    // the name, which may hold it too, does not count.
+    void read_topology()
+    {
+        const std::vector<std::string> words = split_words(lower_case(rest_of_line()));
+        rec.circular = std::any_of(std::next(words.begin(), words.empty() ? 0 : 1), words.end(),
+                                   [](const std::string& w) { return w.find("circular") != std::string::npos; });
+    }
+
     // The accession comes from this line alone: an empty ACCESSION line
     // leaves the identifiers as they are.
     void read_accession()
@@ -91,18 +103,24 @@ private:
             rec.ids = write_accession(std::move(rec.ids), words[0]);
     }
 
+    // "GI:" and digits give the GI; any other word, a colon in it or not,
+    // is the accession with its version.
     void read_version()
     {
         const std::vector<std::string> words = split_words(rest_of_line());
         for (size_t i = 0; i < words.size() && i < 2; ++i) {
             const std::string& word = words[i];
-            const size_t colon = word.find(':');
-            if (colon == std::string::npos) {
+            if (is_gi_word(word))
+                rec.ids = write_accession_GI(std::move(rec.ids), gi_number(word, GI_PREFIX.size()));
+            else
                 rec.ids = write_accession(std::move(rec.ids), word);
-                continue;
-            }
-            rec.ids = write_accession_GI(std::move(rec.ids), gi_number(word, colon + 1));
         }
+    }
+
+    static bool is_gi_word(const std::string& word)
+    {
+        return word.size() > GI_PREFIX.size() && upper_case(word.substr(0, GI_PREFIX.size())) == GI_PREFIX &&
+               word.find_first_not_of("0123456789", GI_PREFIX.size()) == std::string::npos;
     }
 
     // The counts are kept for the sequence section, whose length they give;

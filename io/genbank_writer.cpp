@@ -26,21 +26,85 @@ uint32_t on_the_circle(uint32_t position, uint32_t length)
     return position >= length && length > 0 ? position % length : position;
 }
 
+// A location line holds up to 58 characters after the indent, so that it
+// ends by column 79.
+const size_t LOCATION_WIDTH = 58;
+// The LOCUS line's name ends in column 28 and its length in column 40.
+const size_t LOCUS_NAME_END = 28;
+const size_t LOCUS_LENGTH_WIDTH = 11;
+
+// A piece of a location as written: first and last base, 1-based.
+typedef std::pair<uint64_t, uint64_t> Piece;
+
+// A range through the origin of a circular sequence is written as its two
+// pieces, from its start to the last base and from the first base to its
+// stop, as INSDC has it. On a linear sequence the reader would sort those
+// pieces into another order, so there it keeps its own form.
+std::vector<Piece> range_pieces(const GeneAnnotation& a, uint32_t length, int circular)
+{
+    const uint64_t first = uint64_t(a.gene_start) + 1;
+    const uint64_t last = uint64_t(on_the_circle(a.gene_stop, length)) + 1;
+    if (circular && last < first)
+        return {Piece(first, length), Piece(1, last)};
+    return {Piece(first, last)};
+}
+
+// The pieces of a join are written as they stand: the reader takes a piece
+// that runs through the origin back as it was, and sorts the pieces of a
+// join, which would give a piece split in two another order.
+std::vector<Piece> pieces_of(const GeneAnnotation& a, uint32_t length, int circular)
+{
+    if (a.segments.empty())
+        return range_pieces(a, length, circular);
+    std::vector<Piece> pieces;
+    for (const Segment& s : a.segments)
+        pieces.push_back(Piece(uint64_t(s.first) + 1, uint64_t(s.second) + 1));
+    return pieces;
+}
+
+std::string location_text(const std::vector<Piece>& pieces, int strand)
+{
+    std::string text;
+    for (const Piece& p : pieces)
+        text += (text.empty() ? "" : ",") + std::to_string(p.first) + ".." + std::to_string(p.second);
+    if (pieces.size() > 1)
+        text = "join(" + text + ")";
+    return strand == 1 ? "complement(" + text + ")" : text;
+}
+
+// Long locations are broken after a comma and go on in column 22.
+void write_location(std::ostream& out, const std::string& text)
+{
+    size_t from = 0;
+    while (text.size() - from > LOCATION_WIDTH) {
+        size_t comma = text.rfind(',', from + LOCATION_WIDTH - 1);
+        if (comma == std::string::npos || comma < from)
+            comma = text.find(',', from);
+        if (comma == std::string::npos)
+            break;
+        out << text.substr(from, comma + 1 - from) << '\n' << INDENT;
+        from = comma + 1;
+    }
+    out << text.substr(from);
+}
+
 void qualifier(std::ostream& out, const std::string& key, const std::string& value)
 {
     write_gbk_qualifier(out, key, value, 1, 1);
 }
 
+// A value of blanks alone is not set: its words are what a wrapped value
+// keeps, and an empty /protein_id would not read back.
 void qualifier_if_set(std::ostream& out, const std::string& key, const std::string& value)
 {
-    if (!value.empty())
+    if (!is_blank(value))
         qualifier(out, key, value);
 }
 
-void feature_line(std::ostream& out, const char* key_field, const GeneAnnotation& a, const DNA3Seq& seq)
+void feature_line(std::ostream& out, const char* key_field, const GeneAnnotation& a, const GenomeRecord& rec)
 {
     out << key_field;
-    write_gbk_location(a, out, seq.len);
+    write_gbk_location(a, out, rec.seq.len, rec.circular);
     out << '\n';
 }
 
@@ -62,9 +126,9 @@ void color(std::ostream& out, const GeneAnnotation& a)
         qualifier(out, "custom_color", custom_color_text(a.color.get()));
 }
 
-void write_gbk_cds(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
+void write_gbk_cds(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)
 {
-    feature_line(out, "     CDS             ", a, seq);
+    feature_line(out, "     CDS             ", a, rec);
     names(out, a);
     note_and_product(out, a);
     const long gi = first_gi(a.ids);
@@ -72,48 +136,52 @@ void write_gbk_cds(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& se
         qualifier(out, "db_xref", "GI:" + number_text(gi));
     color(out, a);
     qualifier_if_set(out, "protein_id", genbank_accession(a.ids, true));
+    if (a.genetic_code)
+        write_gbk_qualifier(out, "transl_table", number_text(a.genetic_code), 0, 1);
     // A CDS shorter than one codon has no protein to write.
-    const auto protein = translate_protein(annotation_sequence(a, seq, a.gene_start, a.gene_stop), 0, 1);
+    const auto protein =
+        translate_protein(annotation_sequence(a, rec.seq, a.gene_start, a.gene_stop), 0, 1, a.genetic_code);
     if (protein)
         write_gbk_qualifier(out, "translation", *protein, 1, 0);
 }
 
 // The gene feature covers the whole range, whatever the pieces; the CDS
 // after it carries them.
-void write_gbk_gene(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
+void write_gbk_gene(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)
 {
-    out << "     gene            " << (a.strand == 1 ? "complement(" : "") << uint64_t(a.gene_start) + 1 << ".."
-        << uint64_t(on_the_circle(a.gene_stop, seq.len)) + 1 << (a.strand == 1 ? ")" : "") << '\n';
+    out << "     gene            ";
+    write_location(out, location_text(range_pieces(a, rec.seq.len, rec.circular), a.strand));
+    out << '\n';
     names(out, a);
-    write_gbk_cds(a, out, seq);
+    write_gbk_cds(a, out, rec);
 }
 
-void write_gbk_pseudo_gene(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
+void write_gbk_pseudo_gene(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)
 {
-    feature_line(out, "     gene            ", a, seq);
+    feature_line(out, "     gene            ", a, rec);
     names(out, a);
     color(out, a);
     out << INDENT << "/pseudo\n";
 }
 
-void write_gbk_rna(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq, const char* key_field)
+void write_gbk_rna(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec, const char* key_field)
 {
-    feature_line(out, key_field, a, seq);
+    feature_line(out, key_field, a, rec);
     names(out, a);
     color(out, a);
 }
 
-void write_gbk_misc(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq, const char* key_field)
+void write_gbk_misc(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec, const char* key_field)
 {
-    feature_line(out, key_field, a, seq);
+    feature_line(out, key_field, a, rec);
     names(out, a);
     note_and_product(out, a);
     color(out, a);
 }
 
-void write_gbk_signature(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
+void write_gbk_signature(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)
 {
-    feature_line(out, "     signature       ", a, seq);
+    feature_line(out, "     signature       ", a, rec);
     qualifier(out, "tm", a.info[INFO_TM]);
     qualifier(out, "gc", a.info[INFO_GC]);
     qualifier(out, "hairpin_tm", a.info[INFO_HAIRPIN_TM]);
@@ -155,7 +223,11 @@ std::string number_text(long value)
 void write_gbk_qualifier(std::ostream& out, const std::string& key, const std::string& value, const int& quote,
                          const int& wrap)
 {
-    const std::string text = "/" + key + "=" + (quote ? "\"" + quote_value(value) + "\"" : value);
+    // A wrapped value keeps its words, not its runs of white space: the
+    // opening quote stays with the first word, since a line that ends at
+    // the opening quote reads as an empty value.
+    const std::string shown = wrap ? join_words(split_words(value)) : value;
+    const std::string text = "/" + key + "=" + (quote ? "\"" + quote_value(shown) + "\"" : shown);
     out << INDENT;
     if (!wrap) {
         for (size_t i = 0; i < text.size(); i += CUT_WIDTH)
@@ -178,39 +250,23 @@ void write_gbk_qualifier(std::ostream& out, const std::string& key, const std::s
     out << '\n';
 }
 
-void write_gbk_location(const GeneAnnotation& a, std::ostream& out, uint32_t length)
+void write_gbk_location(const GeneAnnotation& a, std::ostream& out, uint32_t length, int circular)
 {
-    if (a.strand == 1)
-        out << "complement(";
-    if (a.segments.empty()) {
-        out << uint64_t(a.gene_start) + 1 << ".." << uint64_t(on_the_circle(a.gene_stop, length)) + 1;
-    } else if (a.segments.size() == 1) {
-        out << uint64_t(a.segments.front().first) + 1 << ".." << uint64_t(a.segments.front().second) + 1;
-    } else {
-        out << "join(";
-        const char* separator = "";
-        for (const Segment& s : a.segments) {
-            out << separator << uint64_t(s.first) + 1 << ".." << uint64_t(s.second) + 1;
-            separator = ",";
-        }
-        out << ")";
-    }
-    if (a.strand == 1)
-        out << ")";
+    write_location(out, location_text(pieces_of(a, length, circular), a.strand));
 }
 
-void write_gbk(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
+void write_gbk(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)
 {
     switch (a.type) {
-    case CDS: write_gbk_cds(a, out, seq); break;
-    case GENE: write_gbk_gene(a, out, seq); break;
-    case PSEUDO_GENE: write_gbk_pseudo_gene(a, out, seq); break;
-    case RNA: write_gbk_rna(a, out, seq, "     rRNA            "); break;
-    case TRNA: write_gbk_rna(a, out, seq, "     tRNA            "); break;
+    case CDS: write_gbk_cds(a, out, rec); break;
+    case GENE: write_gbk_gene(a, out, rec); break;
+    case PSEUDO_GENE: write_gbk_pseudo_gene(a, out, rec); break;
+    case RNA: write_gbk_rna(a, out, rec, "     rRNA            "); break;
+    case TRNA: write_gbk_rna(a, out, rec, "     tRNA            "); break;
     case MISC:
-    case INTERGENIC: write_gbk_misc(a, out, seq, "     misc_feature    "); break;
-    case PCR_PRIMER: write_gbk_signature(a, out, seq); break;
-    case USER: write_gbk_misc(a, out, seq, "     USER            "); break;
+    case INTERGENIC: write_gbk_misc(a, out, rec, "     misc_feature    "); break;
+    case PCR_PRIMER: write_gbk_signature(a, out, rec); break;
+    case USER: write_gbk_misc(a, out, rec, "     USER            "); break;
     default: throw "annotation_export:GeneAnnotation::write_gbk: Uknown annotation type";
     }
 }
@@ -218,15 +274,17 @@ void write_gbk(const GeneAnnotation& a, std::ostream& out, const DNA3Seq& seq)
 void write_genbank(const GenomeRecord& rec, std::ostream& out, const std::list<int>& types)
 {
     const ExportTypes choice(types);
-    const std::string acc = genbank_accession(rec.ids, false);
+    const std::string name = entry_name(rec.ids);
+    const std::string version = first_accession(rec.ids, true);
     const long gi = first_gi(rec.ids);
     const std::string& organism = rec.taxa[TAXON_ORGANISM];
-    out << "LOCUS       " << acc << ' ' << rec.seq.len << " bp    DNA     " << (rec.circular ? "circular" : "linear")
-        << '\n'
+    out << locus_line(name, rec.seq.len, rec.circular) << '\n'
         << "DEFINITION  " << organism << ' ' << rec.taxa[TAXON_MOLECULE] << '\n'
-        << "ACCESSION   " << acc << '\n'
-        << "VERSION     " << genbank_accession(rec.ids, true) << (gi > 0 ? " GI:" + number_text(gi) : "") << '\n'
-        << "KEYWORDS    .\n"
+        << "ACCESSION   " << name << '\n';
+    // Without a version or a GI the line would only repeat the accession.
+    if (version != first_accession(rec.ids, false) || gi > 0)
+        out << "VERSION     " << version << (gi > 0 ? " GI:" + number_text(gi) : "") << '\n';
+    out << "KEYWORDS    .\n"
         << "SOURCE      " << organism << '\n'
         << "  ORGANISM  " << organism << '\n'
         << "FEATURES             Location/Qualifiers\n"
@@ -234,8 +292,18 @@ void write_genbank(const GenomeRecord& rec, std::ostream& out, const std::list<i
     qualifier(out, "organism", organism);
     for (const GeneAnnotation& a : rec.annotations)
         if (choice.chosen(a))
-            write_gbk(a, out, rec.seq);
+            write_gbk(a, out, rec);
     out << "ORIGIN      ";
     write_sequence(rec.seq, out);
     out << "\n//\n";
+}
+
+std::string locus_line(const std::string& name, uint32_t length, int circular)
+{
+    std::string line = "LOCUS       " + name;
+    line.resize(std::max(line.size(), LOCUS_NAME_END), ' ');
+    const std::string bases = number_text(long(length));
+    line += std::string(1 + (bases.size() < LOCUS_LENGTH_WIDTH ? LOCUS_LENGTH_WIDTH - bases.size() : 0), ' ');
+    line += bases + " bp    DNA     " + (circular ? "circular " : "linear   ") + "UNK 01-JAN-1980";
+    return line;
 }

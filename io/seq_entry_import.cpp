@@ -94,7 +94,8 @@ int loadASN(GenomeRecord& record, valnode* entry, valnode* target)
     FarComponents components;
     components.fetch(entry);
 
-    taxaInfo(record, SeqEntryGetSeqDescr(entry, Seq_descr_source, nullptr));
+    valnode* const source = SeqEntryGetSeqDescr(entry, Seq_descr_source, nullptr);
+    taxaInfo(record, source);
 
     BioseqChoice choice = {target, nullptr};
     BioseqList(entry, &choice, choose_bioseq, 0, 0);
@@ -110,6 +111,12 @@ int loadASN(GenomeRecord& record, valnode* entry, valnode* target)
     for (const SeqEntryOwner& component : components.entries())
         features.collect(component.get(), nullptr);
     add_feature_annotations(record, features);
+    // Coding regions that name no genetic code of their own take the
+    // organism's.
+    const int genetic_code = source_genetic_code(source);
+    for (GeneAnnotation& a : record.annotations)
+        if ((a.type == CDS || a.type == GENE) && a.genetic_code == 0)
+            a.genetic_code = genetic_code;
 
     record.compute_gene_depth(1);
     return 1;

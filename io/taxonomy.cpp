@@ -3,6 +3,8 @@
 #include <ncbi.h>
 #include <objfeat.h>
 
+#include "model/translation.h"
+
 namespace {
 
 // The toolkit's words for the BioSource genome values 0 to 24.
@@ -54,4 +56,18 @@ void taxaInfo(GenomeRecord& record, valnode* descriptor)
     record.taxa[TAXON_MOLECULE] = GENOME_WORDS[source->genome];
     if (source->org)
         take_organism(record, source->org);
+}
+
+int source_genetic_code(valnode* descriptor)
+{
+    if (!descriptor || !descriptor->data.ptrvalue)
+        return 0;
+    const BioSource* source = static_cast<const BioSource*>(descriptor->data.ptrvalue);
+    const OrgName* name = source->org ? source->org->orgname : nullptr;
+    if (!name)
+        return 0;
+    // Genes of a mitochondrion are read with its own code.
+    const unsigned MITOCHONDRION = 5;
+    const int code = source->genome == MITOCHONDRION ? name->mgcode : name->gcode;
+    return known_genetic_code(code) ? code : 0;
 }

@@ -34,7 +34,7 @@ uint64_t next_annotation_serial()
 } // namespace
 
 GeneAnnotation::GeneAnnotation()
-    : type(INTERGENIC), strand(0), gene_start(0), gene_stop(0), gene_depth(0), all_depth(0),
+    : type(INTERGENIC), strand(0), gene_start(0), gene_stop(0), genetic_code(0), gene_depth(0), all_depth(0),
       selected(0), info(INFO_SLOT_COUNT), on_gene_track(false), serial(next_annotation_serial())
 {
 }
@@ -52,6 +52,7 @@ GeneAnnotation& GeneAnnotation::operator=(const GeneAnnotation& other)
     strand = other.strand;
     gene_start = other.gene_start;
     gene_stop = other.gene_stop;
+    genetic_code = other.genetic_code;
     gene_depth = other.gene_depth;
     all_depth = other.all_depth;
     selected = other.selected;

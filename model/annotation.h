@@ -51,6 +51,7 @@ public:
     uint32_t gene_start;
     uint32_t gene_stop;   // below gene_start: the range runs through the origin
     std::list<Segment> segments;
+    int32_t genetic_code;   // of a coding region: the number of its code; 0: none given, the standard one
     int32_t gene_depth;
     int32_t all_depth;
     int32_t selected;

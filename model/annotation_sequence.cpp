@@ -20,14 +20,14 @@ uint64_t steps(uint64_t a, uint64_t b, uint64_t length)
 }
 
 // The stretches of a walk of `count` steps from `from` that lie in the
-// segments, visited in list order by one forward walk that never goes back:
-// a segment, or the part of one, that the walk has already passed gives
-// nothing. A segment that holds the walk's first base counts from there.
+// segments, in list order. Each segment gives all of its bases inside the
+// walk, also those another segment gave already: pieces of a join that
+// share a base (ribosomal slippage) each read it. A segment that holds the
+// walk's first base counts from there.
 std::vector<Stretch> walked_stretches(const std::list<Segment>& segments, uint32_t from,
                                       uint64_t count, uint32_t length)
 {
     std::vector<Stretch> stretches;
-    uint64_t next = 0;
     for (const Segment& s : segments) {
         const uint64_t size = steps(s.first, s.second, length) + 1;
         uint64_t first = steps(from, s.first, length);
@@ -36,12 +36,10 @@ std::vector<Stretch> walked_stretches(const std::list<Segment>& segments, uint32
             first = 0;
             last -= length;
         }
-        first = std::max(first, next);
         last = std::min(last, count - 1);
         if (first > last)
             continue;
         stretches.push_back({first, last});
-        next = last + 1;
     }
     return stretches;
 }

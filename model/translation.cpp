@@ -1,26 +1,89 @@
 #include "model/translation.h"
 
+#include <array>
+#include <vector>
+
+#include <ncbi.h>
+#include <objfeat.h>
+
+#include "model/ncbi_toolkit.h"
+
 namespace {
 
-// Indexed by 16 x first + 4 x second + third code, A C G T order.
-const char STANDARD_CODE[] = "KNKNTTTTRSRSIIMI"
-                             "QHQHPPPPRRRRLLLL"
-                             "EDEDAAAAGGGGVVVV"
-                             "-Y-YSSSS-CWCLFLF";
+// The toolkit's tables list their 64 codons in T C A G order; ours are
+// indexed by 16 x first + 4 x second + third code, A C G T order.
+const int TOOLKIT_INDEX[4] = {2, 1, 3, 0};
+const int MOST_CODES = 64;
+// The element of a toolkit genetic code that holds its amino acids.
+const Uint1 NCBIEAA = 3;
+
+typedef std::array<char, 64> CodeTable;
+
+CodeTable table_of(const char* ncbieaa)
+{
+    CodeTable table;
+    for (int codon = 0; codon < 64; ++codon) {
+        const int at = 16 * TOOLKIT_INDEX[codon / 16] + 4 * TOOLKIT_INDEX[codon / 4 % 4] + TOOLKIT_INDEX[codon % 4];
+        table[codon] = ncbieaa[at] == '*' ? '-' : ncbieaa[at];
+    }
+    return table;
+}
+
+// Every code of the toolkit's tables, read once; an empty slot for a number
+// they do not hold.
+const std::vector<std::optional<CodeTable>>& code_tables()
+{
+    static const std::vector<std::optional<CodeTable>> tables = [] {
+        init_ncbi_toolkit();
+        std::vector<std::optional<CodeTable>> found(MOST_CODES);
+        for (int number = 1; number < MOST_CODES; ++number) {
+            const GeneticCodePtr code = GeneticCodeFind(number, nullptr);
+            for (ValNodePtr part = code ? static_cast<ValNodePtr>(code->data.ptrvalue) : nullptr; part;
+                 part = part->next) {
+                const char* ncbieaa = static_cast<const char*>(part->data.ptrvalue);
+                if (part->choice == NCBIEAA && ncbieaa && std::char_traits<char>::length(ncbieaa) == 64)
+                    found[number] = table_of(ncbieaa);
+            }
+        }
+        if (!found[STANDARD_GENETIC_CODE])
+            throw "translation:code_tables: The toolkit's genetic code tables (gc.val) cannot be read";
+        return found;
+    }();
+    return tables;
+}
+
+const CodeTable& table_for(int genetic_code)
+{
+    const auto& tables = code_tables();
+    return known_genetic_code(genetic_code) ? *tables[genetic_code] : *tables[STANDARD_GENETIC_CODE];
+}
+
+char amino_acid(const BaseCode* codon, const CodeTable& table)
+{
+    if (codon[0] > BASE_T || codon[1] > BASE_T || codon[2] > BASE_T)
+        return 'X';
+    return table[16 * codon[0] + 4 * codon[1] + codon[2]];
+}
 
 } // namespace
 
-char codon_to_amino_acid(const BaseCode* codon)
+bool known_genetic_code(int genetic_code)
 {
-    if (codon[0] > BASE_T || codon[1] > BASE_T || codon[2] > BASE_T)
-        return '?';
-    return STANDARD_CODE[16 * codon[0] + 4 * codon[1] + codon[2]];
+    const auto& tables = code_tables();
+    return genetic_code > 0 && genetic_code < int(tables.size()) && tables[genetic_code];
 }
 
-std::optional<std::string> translate_protein(const DNA3Seq& seq, uint32_t start, int drop_final_stop)
+char codon_to_amino_acid(const BaseCode* codon, int genetic_code)
+{
+    return amino_acid(codon, table_for(genetic_code));
+}
+
+std::optional<std::string> translate_protein(const DNA3Seq& seq, uint32_t start, int drop_final_stop,
+                                             int genetic_code)
 {
     if (start >= seq.len || seq.len - start < 3)
         return std::nullopt;
+    const CodeTable& table = table_for(genetic_code);
     const uint32_t count = (seq.len - start) / 3;
     std::string protein;
     protein.reserve(count);
@@ -31,15 +94,15 @@ std::optional<std::string> translate_protein(const DNA3Seq& seq, uint32_t start,
             code = BaseCode(base.base());
             ++base;
         }
-        protein += codon_to_amino_acid(codon);
+        protein += amino_acid(codon, table);
     }
     if (drop_final_stop && protein.back() == '-')
         protein.pop_back();
     return protein;
 }
 
-std::string translate_dna(const DNA3Seq& seq, uint32_t start, int drop_final_stop)
+std::string translate_dna(const DNA3Seq& seq, uint32_t start, int drop_final_stop, int genetic_code)
 {
-    std::optional<std::string> protein = translate_protein(seq, start, drop_final_stop);
+    std::optional<std::string> protein = translate_protein(seq, start, drop_final_stop, genetic_code);
     return protein ? *protein : std::string("Not enought bases to translate into an amino acid!");
 }

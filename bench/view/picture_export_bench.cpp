@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ecoli_window.h"
+#include "view/draw/glyph_font.h"
 #include "tests/support/temp_file.h"
 #include "view/export/feedback_estimate.h"
 #include "view/export/frame_pixels.h"
@@ -42,21 +43,36 @@ void BM_GifExport(benchmark::State& state)
 }
 BENCHMARK(BM_GifExport)->Arg(ZOOMED_OUT)->Arg(ANNOTATION_ZOOM)->Unit(benchmark::kMillisecond);
 
-// A window with multisampled edges resolves each edge pixel to a mix of
-// its samples: many colours more than OSMesa's single-sample frame has.
-// Each pixel here is the mean of its 2 × 2 block, which mixes every edge.
-std::vector<uint8_t> resolved_edges(const std::vector<uint8_t>& rgb, int width, int height)
+// A window with multisampling resolves each pixel to the mean of its
+// samples, which mixes the colours along every edge: many more colours
+// than OSMesa's single-sample frame has. Here the frame is drawn at twice
+// the size in a context of its own and each 2 × 2 block averaged: four
+// samples a pixel.
+std::vector<uint8_t> resolved_frame(EcoliWindow& w)
 {
-    std::vector<uint8_t> mixed(rgb.size());
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
+    const int width = 2 * WINDOW_WIDTH, height = 2 * WINDOW_HEIGHT;
+    std::vector<uint8_t> samples;
+    {
+        OffscreenGL big(width, height);
+        w.page->init_gl();
+        build_glyph_font(w.page->m_glyph_advance);
+        w.page->resize(width, height);
+        w.page->draw_frame(1);
+        samples = read_frame_pixels(width, height);
+    }
+    w.gl.make_current();
+    w.page->resize(WINDOW_WIDTH, WINDOW_HEIGHT);
+    std::vector<uint8_t> pixels(size_t(WINDOW_WIDTH) * WINDOW_HEIGHT * 3);
+    for (int y = 0; y < WINDOW_HEIGHT; ++y)
+        for (int x = 0; x < WINDOW_WIDTH; ++x)
             for (int c = 0; c < 3; ++c) {
-                const int x1 = x + 1 < width ? x + 1 : x, y1 = y + 1 < height ? y + 1 : y;
-                auto at = [&](int px, int py) { return int(rgb[(size_t(py) * width + px) * 3 + c]); };
-                mixed[(size_t(y) * width + x) * 3 + c] =
-                    uint8_t((at(x, y) + at(x1, y) + at(x, y1) + at(x1, y1) + 2) / 4);
+                auto sample = [&](int dx, int dy) {
+                    return int(samples[(size_t(2 * y + dy) * width + 2 * x + dx) * 3 + c]);
+                };
+                pixels[(size_t(y) * WINDOW_WIDTH + x) * 3 + c] =
+                    uint8_t((sample(0, 0) + sample(1, 0) + sample(0, 1) + sample(1, 1) + 2) / 4);
             }
-    return mixed;
+    return pixels;
 }
 
 // The palette and the encoding of a frame of many colours, as a window
@@ -66,9 +82,7 @@ void BM_GifOfResolvedFrame(benchmark::State& state)
     EcoliWindow* w = zoomed_window(state);
     if (!w)
         return;
-    w->page->draw_frame(1);
-    const std::vector<uint8_t> rgb =
-        resolved_edges(read_frame_pixels(WINDOW_WIDTH, WINDOW_HEIGHT), WINDOW_WIDTH, WINDOW_HEIGHT);
+    const std::vector<uint8_t> rgb = resolved_frame(*w);
     TempDir dir;
     for (auto _ : state)
         write_gif(rgb.data(), WINDOW_WIDTH, WINDOW_HEIGHT, dir.file("resolved.gif"));
@@ -76,5 +90,27 @@ void BM_GifOfResolvedFrame(benchmark::State& state)
     state.counters["colors"] = double(frame_palette(rgb.data(), WINDOW_WIDTH, WINDOW_HEIGHT).colors.size());
 }
 BENCHMARK(BM_GifOfResolvedFrame)->Arg(ZOOMED_OUT)->Arg(ANNOTATION_ZOOM)->Unit(benchmark::kMillisecond);
+
+}
+
+namespace {
+
+// The worst case of the palette: every pixel a colour of its own, so that
+// all but 255 of them are drawn with their nearest palette entry.
+void BM_GifOfDistinctColours(benchmark::State& state)
+{
+    std::vector<uint8_t> rgb(size_t(WINDOW_WIDTH) * WINDOW_HEIGHT * 3);
+    for (size_t pixel = 0; pixel < rgb.size() / 3; ++pixel) {
+        const uint32_t color = uint32_t(pixel * 2654435761u) & 0xffffff;
+        rgb[3 * pixel] = uint8_t(color);
+        rgb[3 * pixel + 1] = uint8_t(color >> 8);
+        rgb[3 * pixel + 2] = uint8_t(color >> 16);
+    }
+    TempDir dir;
+    for (auto _ : state)
+        write_gif(rgb.data(), WINDOW_WIDTH, WINDOW_HEIGHT, dir.file("distinct.gif"));
+    state.counters["colors"] = double(frame_palette(rgb.data(), WINDOW_WIDTH, WINDOW_HEIGHT).colors.size());
+}
+BENCHMARK(BM_GifOfDistinctColours)->Unit(benchmark::kMillisecond);
 
 }

@@ -236,6 +236,22 @@ TEST(AsnReaderCorpus, PlasmidRecordHoldsItsCodingRegions)
     EXPECT_EQ(10u, named);
 }
 
+TEST(AsnReaderCorpus, CodingRegionsKeepTheirGeneticCode)
+{
+    SKIP_WITHOUT_CORPUS();
+    FilePosition position = 0;
+    GenomeRecord record;
+    ASSERT_EQ(1, loadASN(record, corpus_file("asn1/derived_NC_004829_Mgallisepticum.asn"), position));
+    unsigned coding = 0;
+    for (const GeneAnnotation& a : record.annotations) {
+        if (a.type != CDS && a.type != GENE)
+            continue;
+        ++coding;
+        EXPECT_EQ(a.genetic_code, 4) << a.gene_start;
+    }
+    EXPECT_GT(coding, 700u);
+}
+
 namespace {
 
 // Coding regions (named as genes where a gene has their range): strand and

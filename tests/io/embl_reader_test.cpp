@@ -35,6 +35,7 @@ const std::string FEATURES =
     "FT   CDS             5..50\n"
     "FT                   /product=\"beta-glucosidase\"\n"
     "FT                   /EC_number=\"3.2.1.21\"\n"
+    "FT                   /transl_table=4\n"
     "FT                   /protein_id=\"CAA40058.1\"\n"
     "FT                   /db_xref=\"UniProtKB/Swiss-Prot:P26204\"\n"
     "FT   gene            complement(60..80)\n"
@@ -94,6 +95,7 @@ TEST(LoadEMBL, FeaturesAndMerges)
     EXPECT_EQ(gene->info[INFO_PRODUCT], "beta-glucosidase");
     EXPECT_EQ(gene->info[INFO_EC_NUMBER], "3.2.1.21");
     EXPECT_EQ(ids_text(gene->ids), "sp|P26204| emb|CAA40058.1|");
+    EXPECT_EQ(gene->genetic_code, 4);
 
     const GeneAnnotation* pseudo = feature_at(r.rec, 59, PSEUDO_GENE);
     ASSERT_TRUE(pseudo);

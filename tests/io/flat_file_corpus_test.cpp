@@ -3,50 +3,25 @@
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
+#include <fstream>
 #include <map>
-#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tests/support/corpus.h"
 #include "io/embl_reader.h"
 #include "io/file_type.h"
+#include "biopython_reading.h"
 #include "flat_file_fixtures.h"
+#include "io/genbank_writer.h"
+#include "model/ascii_text.h"
 #include "io/genbank_reader.h"
+#include "model/annotation_sequence.h"
+#include "model/translation.h"
 #include "tests/support/temp_file.h"
 
 namespace {
-
-struct Outcome {
-    std::vector<std::unique_ptr<GenomeRecord>> records;
-    std::string message;
-};
-
-// Reads a file the way the genome view does: record by record, passing over
-// the entries without sequence that end at their own terminator, until the
-// file ends or fails.
-Outcome read_all(const std::string& path, int type)
-{
-    Outcome outcome;
-    FilePosition pos = 0;
-    for (int calls = 0; calls < 1000; ++calls) {
-        auto rec = std::make_unique<GenomeRecord>();
-        int more = 0;
-        try {
-            more = type == FILE_EMBL ? loadEMBL(*rec, path, pos) : loadGBK(*rec, path, pos);
-        } catch (const char* message) {
-            outcome.message = message;
-            return outcome;
-        }
-        if (rec->seq.len > 0)
-            outcome.records.push_back(std::move(rec));
-        if (!more)
-            return outcome;
-    }
-    ADD_FAILURE() << path << ": the records do not end";
-    return outcome;
-}
 
 // The annotations read lie inside the sequence; the layout's trailing space
 // of a circular record may run on past the end, through the origin.
@@ -67,12 +42,8 @@ void expect_inside(const GenomeRecord& rec, const std::string& where)
 std::vector<std::string> files_in(const std::string& folder)
 {
     std::vector<std::string> names;
-    if (DIR* dir = opendir(corpus_file(folder).c_str())) {
-        while (dirent* entry = readdir(dir))
-            if (entry->d_name[0] != '.')
-                names.push_back(folder + "/" + entry->d_name);
-        closedir(dir);
-    }
+    for (const std::string& name : file_names(corpus_file(folder)))
+        names.push_back(folder + "/" + name);
     return names;
 }
 
@@ -203,7 +174,7 @@ TEST(FlatFileCorpus, EveryFileGivesRecordsInsideTheirSequenceOrAClearMessage)
         if (type != FILE_GENBANK && type != FILE_EMBL)
             continue;
         ++read;
-        const Outcome outcome = read_all(file.path(), type);
+        const FileRecords outcome = read_all_records(file.path(), type);
         const auto expected = expected_outcomes().find(name);
         if (expected != expected_outcomes().end()) {
             EXPECT_EQ(outcome.records.size(), expected->second.records) << name;
@@ -219,6 +190,79 @@ TEST(FlatFileCorpus, EveryFileGivesRecordsInsideTheirSequenceOrAClearMessage)
     EXPECT_GE(read, expected_outcomes().size());
 }
 
+namespace {
+
+// Every record of the corpus's GenBank and EMBL files.
+std::vector<std::unique_ptr<GenomeRecord>> corpus_records()
+{
+    std::vector<std::unique_ptr<GenomeRecord>> records;
+    for (const char* folder : {"genbank", "embl", "malformed", "genomes"}) {
+        for (const std::string& name : files_in(folder)) {
+            const CorpusFile file(name);
+            const int type = guess_file_type(file.path());
+            if (type != FILE_GENBANK && type != FILE_EMBL)
+                continue;
+            FileRecords read = read_all_records(file.path(), type);
+            for (auto& rec : read.records)
+                records.push_back(std::move(rec));
+        }
+    }
+    return records;
+}
+
+// A range through the origin of a linear record keeps its own form, which
+// INSDC does not allow there: the reader would sort the pieces of a join.
+bool runs_through_the_origin(const std::string& location)
+{
+    const size_t dots = location.find("..");
+    if (dots == std::string::npos || location.find('(') != std::string::npos)
+        return false;
+    return std::stoull(location.substr(0, dots)) > std::stoull(location.substr(dots + 2));
+}
+
+} // namespace
+
+TEST(FlatFileCorpus, WrittenGenbankFilesReadAlikeInBiopython)
+{
+    SKIP_WITHOUT_CORPUS();
+    const std::vector<std::unique_ptr<GenomeRecord>> records = corpus_records();
+    ASSERT_GT(records.size(), 150u);
+    const TempDir folder;
+    std::vector<std::string> paths, texts;
+    for (size_t i = 0; i < records.size(); ++i) {
+        std::ostringstream text;
+        write_genbank(*records[i], text, {CDS, GENE, PSEUDO_GENE, RNA, TRNA, MISC, PCR_PRIMER, USER, INTERGENIC});
+        paths.push_back(folder.path() + "/record" + std::to_string(i) + ".gb");
+        texts.push_back(text.str());
+        std::ofstream(paths.back()) << texts.back();
+    }
+    const auto read = read_with_biopython(paths);
+    if (!read)
+        GTEST_SKIP() << "python3 with Biopython is absent; skipped";
+    ASSERT_EQ(read->size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        const GenomeRecord& rec = *records[i];
+        const BiopythonFile& file = (*read)[i];
+        SCOPED_TRACE(texts[i].substr(0, texts[i].find('\n')));
+        ASSERT_EQ(file.records.size(), 1u);
+        const BiopythonRecord& back = file.records[0];
+        EXPECT_EQ(back.topology, rec.circular ? "circular" : "linear");
+        EXPECT_EQ(back.sequence, upper_case(rec.seq.to_string()));
+        const std::vector<FeatureText> written = written_features(texts[i]).at(0);
+        ASSERT_EQ(back.features.size(), written.size());
+        size_t dropped = 0;
+        for (size_t f = 0; f < written.size(); ++f) {
+            EXPECT_EQ(back.features[f].first, written[f].first);
+            if (!rec.circular && back.features[f].second == "none" && runs_through_the_origin(written[f].second)) {
+                ++dropped;
+                continue;
+            }
+            EXPECT_EQ(back.features[f].second, written[f].second);
+        }
+        EXPECT_EQ(file.warnings.size(), dropped) << (file.warnings.empty() ? "" : file.warnings[0]);
+    }
+}
+
 TEST(FlatFileCorpus, GenbankAndEmblFormsOfAnEntryAgree)
 {
     SKIP_WITHOUT_CORPUS();
@@ -229,8 +273,8 @@ TEST(FlatFileCorpus, GenbankAndEmblFormsOfAnEntryAgree)
     };
     size_t compared = 0;
     for (const auto& pair : pairs) {
-        const Outcome genbank = read_all(corpus_file(pair.first), FILE_GENBANK);
-        const Outcome embl = read_all(corpus_file(pair.second), FILE_EMBL);
+        const FileRecords genbank = read_all_records(corpus_file(pair.first), FILE_GENBANK);
+        const FileRecords embl = read_all_records(corpus_file(pair.second), FILE_EMBL);
         // The EMBL file may hold entries the GenBank one does not: each
         // GenBank record is matched by its sequence.
         for (const auto& g : genbank.records) {
@@ -250,4 +294,45 @@ TEST(FlatFileCorpus, GenbankAndEmblFormsOfAnEntryAgree)
         }
     }
     EXPECT_GT(compared, 150u);
+}
+
+TEST(FlatFileCorpus, ProteinsOfAMycoplasmaReadWithItsGeneticCode)
+{
+    SKIP_WITHOUT_CORPUS();
+    const FileRecords file =
+        read_all_records(corpus_file("genomes/mgc_NC_004829_Mgallisepticum_Rlow.gbff"), FILE_GENBANK);
+    ASSERT_EQ(file.records.size(), 1u);
+    const GenomeRecord& rec = *file.records.front();
+    size_t coding = 0, inner_stops = 0, tryptophans = 0;
+    for (const GeneAnnotation& a : rec.annotations) {
+        if (a.type != GENE && a.type != CDS)
+            continue;
+        ++coding;
+        EXPECT_EQ(a.genetic_code, 4) << a.gene_start;
+        const DNA3Seq bases = annotation_sequence(a, rec.seq, a.gene_start, a.gene_stop);
+        const std::string protein = translate_protein(bases, 0, 1, a.genetic_code).value_or("");
+        // TGA reads W in this code; with the standard one it would stop.
+        inner_stops += protein.find('-') != std::string::npos;
+        tryptophans += translate_protein(bases, 0, 1).value_or("").find('-') != std::string::npos;
+    }
+    EXPECT_GT(coding, 700u);
+    EXPECT_EQ(inner_stops, 0u);
+    EXPECT_GT(tryptophans, 500u);
+}
+
+TEST(FlatFileCorpus, OverlappingJoinPiecesEachGiveTheirBases)
+{
+    SKIP_WITHOUT_CORPUS();
+    // E. coli insO: join(4507197..4507451,4509009..4509479,4509479..4509793),
+    // base 4509479 read twice (ribosomal slippage).
+    const CorpusFile file("genomes/pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz");
+    const FileRecords read = read_all_records(file.path(), FILE_GENBANK);
+    ASSERT_EQ(read.records.size(), 1u);
+    const GenomeRecord& rec = *read.records.front();
+    const GeneAnnotation* ins_o = feature_at(rec, 4507196, PSEUDO_GENE);
+    ASSERT_TRUE(ins_o);
+    ASSERT_EQ(ins_o->segments.size(), 3u);
+    const DNA3Seq bases = annotation_sequence(*ins_o, rec.seq, ins_o->gene_start, ins_o->gene_stop);
+    EXPECT_EQ(bases.len, 1041u);
+    EXPECT_EQ(bases.to_string().substr(255 + 470, 2), rec.seq.to_string().substr(4509478, 1) + rec.seq.to_string().substr(4509478, 1));
 }

@@ -2,16 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <sstream>
 
 #include "io/embl_reader.h"
-#include "io/accession.h"
-#include "io/custom_color.h"
 #include "io/genbank_reader.h"
-#include "io/genbank_writer.h"
-#include "tests/support/thrown.h"
 #include "model/status_text.h"
+#include "tests/support/genbank_read_back.h"
 
 int read_genbank_text(GenomeRecord& rec, const std::string& text, FilePosition& pos)
 {
@@ -23,6 +19,28 @@ int read_embl_text(GenomeRecord& rec, const std::string& text, FilePosition& pos
 {
     std::stringbuf file(text);
     return loadEMBL(rec, file, pos);
+}
+
+FileRecords read_all_records(const std::string& path, int type)
+{
+    FileRecords outcome;
+    FilePosition pos = 0;
+    for (int calls = 0; calls < 1000; ++calls) {
+        auto rec = std::make_unique<GenomeRecord>();
+        int more = 0;
+        try {
+            more = type == FILE_EMBL ? loadEMBL(*rec, path, pos) : loadGBK(*rec, path, pos);
+        } catch (const char* message) {
+            outcome.message = message;
+            return outcome;
+        }
+        if (rec->seq.len > 0)
+            outcome.records.push_back(std::move(rec));
+        if (!more)
+            return outcome;
+    }
+    ADD_FAILURE() << path << ": the records do not end";
+    return outcome;
 }
 
 std::vector<const GeneAnnotation*> features_of(const GenomeRecord& rec)
@@ -90,59 +108,9 @@ std::string first_status_line(const std::function<void()>& call)
     return shown;
 }
 
-namespace {
-
-typedef std::pair<uint32_t, uint32_t> Range;
-
-std::multimap<Range, const GeneAnnotation*> by_range(const GenomeRecord& rec)
-{
-    std::multimap<Range, const GeneAnnotation*> found;
-    for (const GeneAnnotation* a : features_of(rec))
-        found.emplace(Range(a->gene_start, a->gene_stop), a);
-    return found;
-}
-
-void expect_same_color(const GeneAnnotation& a, const GeneAnnotation& b)
-{
-    // What comes back exactly is each channel's whole number 0-255.
-    ASSERT_EQ(bool(a.color), bool(b.color));
-    if (a.color) {
-        EXPECT_EQ(custom_color_text(a.color.get()), custom_color_text(b.color.get()));
-    }
-}
-
-} // namespace
-
 std::string expect_genbank_round_trip(const GenomeRecord& original)
 {
-    std::ostringstream out;
-    write_genbank(original, out, {CDS, GENE, PSEUDO_GENE, RNA, TRNA, MISC, PCR_PRIMER, USER});
-    GenomeRecord back;
-    FilePosition pos = 0;
-    int result = 0;
-    EXPECT_EQ(thrown_message([&] { result = read_genbank_text(back, out.str(), pos); }), "");
-    EXPECT_EQ(result, original.seq.len > 0 ? 1 : 0);
-    EXPECT_EQ(back.circular, original.circular ? 1 : 0);
-    EXPECT_EQ(first_gi(back.ids), first_gi(original.ids));
-    EXPECT_EQ(genbank_accession(back.ids, true), genbank_accession(original.ids, true));
-    EXPECT_EQ(back.taxa[TAXON_ORGANISM], original.taxa[TAXON_ORGANISM]);
-    EXPECT_EQ(back.seq.len, original.seq.len);
-    EXPECT_TRUE(back.seq.to_string() == original.seq.to_string());
-
-    const auto before = by_range(original);
-    const auto after = by_range(back);
-    for (const auto& entry : before) {
-        const auto found = after.equal_range(entry.first);
-        EXPECT_NE(found.first, found.second) << "range " << entry.first.first << ".." << entry.first.second;
-        if (found.first == found.second || before.count(entry.first) != 1 || after.count(entry.first) != 1)
-            continue;
-        const GeneAnnotation& a = *entry.second;
-        const GeneAnnotation& b = *found.first->second;
-        EXPECT_EQ(a.strand, b.strand) << "range " << a.gene_start << ".." << a.gene_stop;
-        if (a.type != GENE) {
-            EXPECT_TRUE(a.segments == b.segments) << "range " << a.gene_start << ".." << a.gene_stop;
-        }
-        expect_same_color(a, b);
-    }
-    return out.str();
+    const ReadBack back = genbank_read_back(original);
+    EXPECT_EQ(back.fault, "");
+    return back.written;
 }

@@ -5,6 +5,7 @@
 // the readers made.
 
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,6 +18,16 @@
 // Readers over a fixture text instead of a file.
 int read_genbank_text(GenomeRecord& rec, const std::string& text, FilePosition& pos);
 int read_embl_text(GenomeRecord& rec, const std::string& text, FilePosition& pos);
+
+// The records of a file (FILE_GENBANK or FILE_EMBL), read the way the
+// genome view reads them: record by record, passing over the entries without
+// sequence that end at their own terminator, until the file ends or fails
+// (its message is kept).
+struct FileRecords {
+    std::vector<std::unique_ptr<GenomeRecord>> records;
+    std::string message;
+};
+FileRecords read_all_records(const std::string& path, int type);
 
 // The annotations read from the file: all but the intergenic spaces that the
 // layout adds, in list order.
@@ -42,11 +53,8 @@ std::string fixture_bases(size_t n);
 // An EMBL sequence block (SQ line to "//") holding the bases.
 std::string embl_sequence(const std::string& bases);
 
-// Writes the record as GenBank with every type but intergenic spaces, reads
-// it back and checks what the writer promises to bring back: topology, GI
-// and GenBank identifiers, organism, sequence, and for every annotation its
-// range, and (where no feature merge can blur it) its strand, pieces and
-// colour. Returns the text written.
+// Writes the record as GenBank, reads it back and checks what the writer
+// promises to bring back (genbank_read_back). Returns the text written.
 std::string expect_genbank_round_trip(const GenomeRecord& original);
 
 // The first status line that the call shows.

@@ -154,6 +154,31 @@ TEST(LoadGBK, GeneAndCdsWithTheSameRangeMerge)
     EXPECT_TRUE(pseudo->segments.empty());
 }
 
+TEST(LoadGBK, CodingRegionsKeepTheirGeneticCode)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"                     /transl_table=4\n", 4},
+        {"                     /transl_table=11\n", 11},
+        {"", 0},
+        // Numbers the toolkit's tables do not hold leave the standard code.
+        {"                     /transl_table=7\n", 0},
+        {"                     /transl_table=4x\n", 0},
+        {"                     /transl_table=99999999999999999999\n", 0},
+    };
+    for (const auto& c : cases) {
+        Loaded r;
+        load(r, std::string("LOCUS       X 30 bp DNA linear\nFEATURES             Location/Qualifiers\n"
+                            "     gene            1..30\n"
+                            "     CDS             1..30\n") +
+                    c.first + "     CDS             complement(2..10)\n" + c.first + genbank_origin(fixture_bases(30)));
+        ASSERT_EQ(r.result, 1) << c.first;
+        ASSERT_TRUE(feature_at(r.rec, 0, GENE)) << c.first;
+        EXPECT_EQ(feature_at(r.rec, 0, GENE)->genetic_code, c.second) << c.first;
+        ASSERT_TRUE(feature_at(r.rec, 1, CDS)) << c.first;
+        EXPECT_EQ(feature_at(r.rec, 1, CDS)->genetic_code, c.second) << c.first;
+    }
+}
+
 TEST(LoadGBK, CdsWithAProductStandsForItsGene)
 {
     Loaded r;
@@ -238,6 +263,10 @@ TEST(LoadGBK, TopologyFromTheLocusLine)
         {"LOCUS       X 10 bp DNA CIRCULAR\n", 1},
         {"LOCUS       X 10 bp DNA Circular BCT\n", 1},
         {"LOCUS       X 10 bp DNA\n", 0},
+        {"LOCUS       X 10 bp ds-DNAcircular\n", 1},
+        // The name does not count, whatever it holds.
+        {"LOCUS       AB00004circularN        10 bp    DNA     linear   UNK 01-JAN-1980\n", 0},
+        {"LOCUS       circular 10 bp DNA circular\n", 1},
     };
     for (const auto& line : lines) {
         Loaded r;
@@ -257,6 +286,11 @@ TEST(LoadGBK, IdentifierForms)
         {"ACCESSION   X00001\nVERSION     X00001.2\n", "gb|X00001.2|"},
         {"VERSION     X00001.2  GI:99\n", "gi|99 gb|X00001.2|"},
         {"VERSION     GI:99\n", "gi|99"},
+        {"VERSION     X00001.2  gi:99\n", "gi|99 gb|X00001.2|"},
+        // Only "GI:" and digits make a GI: a colon elsewhere is part of the
+        // accession, as the writer writes it.
+        {"VERSION     X:1.2  GI:99\n", "gi|99 gb|X:1.2|"},
+        {"VERSION     GI:1.2\n", "gb|GI:1.2|"},
         // An empty ACCESSION line takes nothing from the line after it.
         {"ACCESSION   \nVERSION     X00001.2\n", "gb|X00001.2|"},
         {"ACCESSION\nVERSION     X00001.2\n", "gb|X00001.2|"},

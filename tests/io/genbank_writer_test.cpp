@@ -49,7 +49,7 @@ GenomeRecord small_record()
 }
 
 const char* const SMALL_RECORD_TEXT =
-    "LOCUS       U00096 61 bp    DNA     circular\n"
+    "LOCUS       U00096                    61 bp    DNA     circular UNK 01-JAN-1980\n"
     "DEFINITION  Escherichia coli Unknown\n"
     "ACCESSION   U00096\n"
     "VERSION     U00096.3 GI:12345\n"
@@ -127,10 +127,9 @@ TEST(WriteGenbank, RecordWithoutIdentifiersOrSequence)
     GenomeRecord rec;
     rec.circular = 0;
     EXPECT_EQ(written(rec, {}),
-              "LOCUS        0 bp    DNA     linear\n"
+              "LOCUS       unnamed                    0 bp    DNA     linear   UNK 01-JAN-1980\n"
               "DEFINITION   \n"
-              "ACCESSION   \n"
-              "VERSION     \n"
+              "ACCESSION   unnamed\n"
               "KEYWORDS    .\n"
               "SOURCE      \n"
               "  ORGANISM  \n"
@@ -149,7 +148,9 @@ TEST(WriteGenbank, TypeOutOfBoundsBeforeAnythingIsWritten)
     EXPECT_EQ(thrown_message([&] { write_genbank(small_record(), out, {-1}); }), "Export annotation out of bounds!");
     GeneAnnotation odd = make_annotation(CDS, 0, 2);
     odd.type = 12;
-    EXPECT_EQ(thrown_message([&] { write_gbk(odd, out, DNA3Seq("acgt")); }),
+    GenomeRecord rec;
+    rec.seq = DNA3Seq("acgt");
+    EXPECT_EQ(thrown_message([&] { write_gbk(odd, out, rec); }),
               "annotation_export:GeneAnnotation::write_gbk: Uknown annotation type");
 }
 
@@ -157,24 +158,95 @@ TEST(WriteGenbank, Locations)
 {
     struct Case {
         GeneAnnotation a;
+        int circular;
         const char* text;
     };
     GeneAnnotation joined = make_annotation(CDS, 99, 399, 1);
     joined.segments = {{99, 199}, {299, 399}};
     GeneAnnotation single = make_annotation(CDS, 0, 50);
     single.segments = {{4, 9}};
+    GeneAnnotation round = make_annotation(CDS, 4400, 99);
+    round.segments = {{4400, 4499}, {0, 49}, {59, 99}};
+    GeneAnnotation piece_round = make_annotation(MISC, 1435, 1620);
+    piece_round.segments = {{1435, 1458}, {3237, 1620}};
+    GeneAnnotation long_join = make_annotation(CDS, 0, 4499, 1);
+    for (uint32_t first = 0; first < 4500; first += 500)
+        long_join.segments.push_back({first, first + 399});
     const Case cases[] = {
-        {make_annotation(CDS, 122, 455), "123..456"},
-        {make_annotation(CDS, 4000, 199), "4001..200"},
-        {make_annotation(INTERGENIC, 4400, 4599), "4401..100"},
-        {make_annotation(MISC, 4, 9, 1), "complement(5..10)"},
-        {joined, "complement(join(100..200,300..400))"},
-        {single, "5..10"},
+        {make_annotation(CDS, 122, 455), 1, "123..456"},
+        {make_annotation(MISC, 4, 9, 1), 1, "complement(5..10)"},
+        {joined, 1, "complement(join(100..200,300..400))"},
+        {single, 1, "5..10"},
+        // Through the origin: the two pieces, on either strand; a stop past
+        // the end (the layout's space before the origin) is taken round.
+        {make_annotation(CDS, 3980, 135), 1, "join(3981..4500,1..136)"},
+        {make_annotation(CDS, 3980, 135, 1), 1, "complement(join(3981..4500,1..136))"},
+        {make_annotation(INTERGENIC, 4400, 4599), 1, "join(4401..4500,1..100)"},
+        {round, 1, "join(4401..4500,1..50,60..100)"},
+        // A piece through the origin stands as it is, which the reader takes
+        // back as it was.
+        {piece_round, 1, "join(1436..1459,3238..1621)"},
+        // On a linear sequence the reader would sort the pieces of a join.
+        {make_annotation(CDS, 3980, 135), 0, "3981..136"},
+        // Lines end by column 79, after a comma, and go on in column 22.
+        {long_join, 1,
+         "complement(join(1..400,501..900,1001..1400,1501..1900,\n"
+         "                     2001..2400,2501..2900,3001..3400,3501..3900,4001..4400))"},
     };
     for (const Case& c : cases) {
         std::ostringstream out;
-        write_gbk_location(c.a, out, 4500);
+        write_gbk_location(c.a, out, 4500, c.circular);
         EXPECT_EQ(out.str(), c.text);
+    }
+}
+
+TEST(WriteGenbank, LocusLines)
+{
+    struct Case {
+        std::string name;
+        uint32_t length;
+        int circular;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"AB000001", 400, 0, "LOCUS       AB000001                 400 bp    DNA     linear   UNK 01-JAN-1980"},
+        {"NC_000913", 4641652, 1, "LOCUS       NC_000913            4641652 bp    DNA     circular UNK 01-JAN-1980"},
+        {"ABCDEFGHIJKLMNOP", 4294967295u, 0,
+         "LOCUS       ABCDEFGHIJKLMNOP  4294967295 bp    DNA     linear   UNK 01-JAN-1980"},
+        // A longer name pushes the rest to the right, one blank after it.
+        {"NZ_ABCDEFGHIJ010000001", 9609, 1,
+         "LOCUS       NZ_ABCDEFGHIJ010000001        9609 bp    DNA     circular UNK 01-JAN-1980"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(locus_line(c.name, c.length, c.circular), c.line);
+}
+
+TEST(WriteGenbank, NameAndAccessionComeFromTheFirstAccessionOfAnyDatabase)
+{
+    struct Case {
+        const char* ids;
+        const char* header;
+    };
+    const Case cases[] = {
+        {"gb|U00096.3|", "ACCESSION   U00096\nVERSION     U00096.3\n"},
+        {"gi|12345", "ACCESSION   unnamed\nVERSION      GI:12345\n"},
+        {"emb|AE017046.1|", "ACCESSION   AE017046\nVERSION     AE017046.1\n"},
+        {"ref|NC_005816.1|", "ACCESSION   NC_005816\nVERSION     NC_005816.1\n"},
+        {"dbj|AB000001|", "ACCESSION   AB000001\nKEYWORDS"},
+        {"lcl|contig7", "ACCESSION   contig7\nKEYWORDS"},
+    };
+    for (const Case& c : cases) {
+        GenomeRecord rec;
+        rec.seq = DNA3Seq("acgt");
+        for (const std::string& id : split_words(c.ids)) {
+            SeqIdChain parsed = SeqIdChain::parse(id);
+            ASSERT_TRUE(parsed) << id;
+            rec.ids = std::move(parsed);
+        }
+        const std::string text = written(rec, {});
+        const std::string name = split_words(c.header)[1];
+        EXPECT_EQ(text.compare(0, 12 + name.size(), "LOCUS       " + name), 0) << text;
+        EXPECT_NE(text.find(c.header), std::string::npos) << text;
     }
 }
 
@@ -184,7 +256,9 @@ TEST(WriteGenbank, GeneFeatureCoversTheRangeAndTheCdsCarriesThePieces)
     gene.segments = {{189, 200}, {210, 254}};
     gene.info[INFO_PRODUCT] = "p";
     std::ostringstream out;
-    write_gbk(gene, out, DNA3Seq(std::string(300, 'a')));
+    GenomeRecord rec;
+    rec.seq = DNA3Seq(std::string(300, 'a'));
+    write_gbk(gene, out, rec);
     const auto lines = lines_of(out.str());
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "     gene            190..255");
@@ -192,10 +266,35 @@ TEST(WriteGenbank, GeneFeatureCoversTheRangeAndTheCdsCarriesThePieces)
     EXPECT_EQ(lines[2], "                     /product=\"p\"");
 }
 
+TEST(WriteGenbank, GeneticCodeIsWrittenAndTranslatesTheProtein)
+{
+    GenomeRecord rec;
+    rec.seq = DNA3Seq("atgtgatggtaa");
+    GeneAnnotation cds = make_annotation(CDS, 0, 11);
+    cds.genetic_code = 4;
+    std::ostringstream out;
+    write_gbk(cds, out, rec);
+    EXPECT_EQ(out.str(),
+              "     CDS             1..12\n"
+              "                     /transl_table=4\n"
+              "                     /translation=\"MWW\"\n");
+    cds.genetic_code = 0;
+    std::ostringstream standard;
+    write_gbk(cds, standard, rec);
+    EXPECT_EQ(standard.str(),
+              "     CDS             1..12\n"
+              "                     /translation=\"M-W\"\n");
+    rec.annotations.push_back(make_annotation(CDS, 0, 11));
+    rec.annotations.back().genetic_code = 4;
+    expect_genbank_round_trip(rec);
+}
+
 TEST(WriteGenbank, CdsShorterThanACodonHasNoTranslation)
 {
     std::ostringstream out;
-    write_gbk(make_annotation(CDS, 0, 1), out, DNA3Seq("atgaaa"));
+    GenomeRecord rec;
+    rec.seq = DNA3Seq("atgaaa");
+    write_gbk(make_annotation(CDS, 0, 1), out, rec);
     EXPECT_EQ(out.str(), "     CDS             1..2\n");
 }
 
@@ -228,6 +327,28 @@ TEST(WriteGenbank, LongWordStandsWholeOnItsLine)
               "                     /note=\"a\n"
               "                     " + word + "\n"
               "                     b\"\n");
+}
+
+TEST(WriteGenbank, WrappedValueKeepsItsWordsAndItsOpeningQuoteWithTheFirst)
+{
+    // A line that ends at the opening quote reads as an empty value.
+    const std::string word(70, 'L');
+    EXPECT_EQ(qualifier_text("gene", "   " + word + "  \n b  ", 1),
+              "                     /gene=\"" + word + "\n"
+              "                     b\"\n");
+    EXPECT_EQ(qualifier_text("note", " \t ", 1), "                     /note=\"\"\n");
+}
+
+TEST(WriteGenbank, ValuesOfBlanksAloneAreNotWritten)
+{
+    // An empty /protein_id would not read back.
+    GenomeRecord rec;
+    rec.seq = DNA3Seq("atgaaataa");
+    GeneAnnotation cds = make_annotation(CDS, 0, 8);
+    cds.info[INFO_NOTE] = " \t ";
+    std::ostringstream out;
+    write_gbk(cds, out, rec);
+    EXPECT_EQ(out.str(), "     CDS             1..9\n                     /translation=\"MK\"\n");
 }
 
 TEST(WriteGenbank, TranslationIsCutEvery58Characters)
@@ -359,7 +480,7 @@ TEST(WriteGenbank, SpaceBeforeTheOriginIsWrittenThroughIt)
     rec.annotations.push_back(make_annotation(MISC, 10, 20));
     rec.compute_gene_depth(1);
     const std::string text = written(rec, {MISC, INTERGENIC});
-    EXPECT_NE(text.find("     misc_feature    22..10\n"), std::string::npos);
+    EXPECT_NE(text.find("     misc_feature    join(22..100,1..10)\n"), std::string::npos);
     GenomeRecord back;
     FilePosition pos = 0;
     EXPECT_EQ(read_genbank_text(back, text, pos), 1);

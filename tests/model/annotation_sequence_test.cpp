@@ -96,6 +96,9 @@ TEST(AnnotationSequence, WalksOnBothStrandsThroughSegmentsAndTheOrigin)
         {"a range inside a join", ten, {{1, 3}, {6, 8}}, 0, 2, 7, "GTCA"},
         {"a segment before the range", ten, {{0, 1}, {4, 6}}, 0, 3, 8, "TGC"},
         {"a single base", ten, {}, 0, 9, 9, "A"},
+        // Pieces that share bases (ribosomal slippage) each give them all.
+        {"pieces sharing a base", ten, {{0, 3}, {3, 5}}, 0, 0, 5, "ACGTTTG"},
+        {"pieces sharing bases, complement strand", ten, {{0, 3}, {2, 5}}, 1, 0, 5, "CAACACGT"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(walk(c.bases, c.segments, c.strand, c.start, c.stop), c.expected) << c.what;

@@ -34,15 +34,16 @@ TEST(Translation, EveryCodonOfTheStandardCode)
     EXPECT_EQ(translate_dna(DNA3Seq(all_codons), 0, 0), expected);
 }
 
-TEST(Translation, CodonsWithOtherCodesAreUnknown)
+TEST(Translation, CodonsWithOtherLettersAreUnknownX)
 {
     const char* const codons[] = {"GCN", "NCA", "ANG", "GC-", "TA-", "NNN"};
     for (const char* text : codons) {
         const BaseCode codon[3] = {CharToBase3(text[0]), CharToBase3(text[1]), CharToBase3(text[2])};
-        EXPECT_EQ(codon_to_amino_acid(codon), '?') << text;
+        EXPECT_EQ(codon_to_amino_acid(codon), 'X') << text;
+        EXPECT_EQ(codon_to_amino_acid(codon, 4), 'X') << text;
     }
     const BaseCode padded[3] = {BASE_G, BASE_C, BASE_PAD};
-    EXPECT_EQ(codon_to_amino_acid(padded), '?');
+    EXPECT_EQ(codon_to_amino_acid(padded), 'X');
 }
 
 TEST(Translation, FramesStopsAndShortSequences)
@@ -58,7 +59,7 @@ TEST(Translation, FramesStopsAndShortSequences)
         {"ATGTAGAAA", 0, 1, "M-K"},      // a stop inside stays
         {"ATGAA", 1, 1, ""},             // the one codon, TGA, is a final stop
         {"ATGAA", 1, 0, "-"},
-        {"ATGNNNGCN", 0, 0, "M??"},
+        {"ATGNNNGCN", 0, 0, "MXX"},
         {"GTGTTGATG", 0, 1, "VLM"},      // no start-codon rule
         {"CATGAAAT", 1, 0, "MK"},        // bases after the last codon are ignored
         {"AT", 0, 0, TOO_SHORT},
@@ -81,4 +82,30 @@ TEST(Translation, ProteinForFilesTellsTooShortFromEmpty)
     ASSERT_TRUE(empty.has_value());
     EXPECT_EQ(*empty, "");
     EXPECT_EQ(translate_protein(DNA3Seq("ATGAAATAG"), 0, 1).value_or("none"), "MK");
+}
+
+// The toolkit's tables, as NCBI publishes them: the codons by which each code
+// departs from the standard one.
+TEST(Translation, OtherGeneticCodes)
+{
+    const struct {
+        int code;
+        const char* codons;
+        const char* protein;
+    } cases[] = {
+        {STANDARD_GENETIC_CODE, "TGAAGAAGTATAAGG", "-RSIR"},
+        {0, "TGAAGAAGTATAAGG", "-RSIR"},                        // none given: the standard code
+        {2, "TGAAGAAGTATAAGG", "W-SM-"},                        // vertebrate mitochondrial
+        {4, "TGAAGAAGTATAAGG", "WRSIR"},                        // Mycoplasma: TGA reads W
+        {11, "TGAAGAAGTATAAGG", "-RSIR"},                       // bacterial: the standard amino acids
+        {6, "TAATAGTGA", "QQ-"},                                // ciliate nuclear
+        {999, "TGAAGAAGTATAAGG", "-RSIR"},                      // not in the tables: the standard code
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(translate_dna(DNA3Seq(c.codons), 0, 0, c.code), c.protein) << c.code;
+    for (int code : {1, 2, 4, 11, 25})
+        EXPECT_TRUE(known_genetic_code(code)) << code;
+    for (int code : {0, -1, 7, 8, 999})
+        EXPECT_FALSE(known_genetic_code(code)) << code;
+    EXPECT_EQ(translate_protein(DNA3Seq("ATGTGGTGA"), 0, 1, 4).value_or("none"), "MWW");
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <sys/stat.h>
 
 std::string corpus_dir()
@@ -35,4 +36,16 @@ std::string unpacked_text(const std::string& path)
         return pclose(in) == 0 ? text : std::string();
     std::fclose(in);
     return text;
+}
+
+std::vector<std::string> file_names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir))
+            if (entry->d_name[0] != '.')
+                names.push_back(entry->d_name);
+        closedir(dir);
+    }
+    return names;
 }

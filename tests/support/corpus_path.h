@@ -6,6 +6,7 @@
 // find its files the same way.
 
 #include <string>
+#include <vector>
 
 // The corpus folder, or the empty text when it is absent. ORRELIN_CORPUS in
 // the environment names another place.
@@ -18,5 +19,9 @@ std::string corpus_file(const std::string& relative);
 // corpus keeps its large genomes packed); the empty text when it cannot be
 // read.
 std::string unpacked_text(const std::string& path);
+
+// The names of the files in a folder, its hidden ones left out; none when
+// the folder cannot be read.
+std::vector<std::string> file_names(const std::string& folder);
 
 #endif

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 
 #include <string>
 #include <vector>
@@ -16,12 +15,8 @@ std::vector<std::string> genbank_files()
 {
     std::vector<std::string> files;
     const std::string folder = corpus_file("genbank");
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (dirent* entry = readdir(dir))
-            if (entry->d_name[0] != '.')
-                files.push_back(folder + "/" + entry->d_name);
-        closedir(dir);
-    }
+    for (const std::string& name : file_names(folder))
+        files.push_back(folder + "/" + name);
     return files;
 }
 

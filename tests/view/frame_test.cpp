@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
+#include <string>
 
 #include "drawn_page.h"
 #include "row_builder.h"
@@ -28,6 +30,17 @@ protected:
     }
 
     int draw(int exporting = 0) { return d.page.draw_frame(exporting); }
+
+    // A failed test leaves its last frame to look at.
+    void TearDown() override
+    {
+        if (!HasFailure())
+            return;
+        const std::string path = ::testing::TempDir() +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png";
+        d.write_png(path);
+        std::cerr << "The frame is in " << path << "\n";
+    }
 };
 
 }

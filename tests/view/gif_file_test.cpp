@@ -110,6 +110,15 @@ TEST(GifFile, AFolderThatCannotBeWrittenGivesTheMessageAndNoFile)
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+TEST(GifFile, AFullDiskIsReportedAndTheDeviceStays)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    Pixels block(64, 64);
+    EXPECT_EQ(thrown_message([&] { write_gif(block.rgb.data(), 64, 64, "/dev/full"); }), "Unable to write gif file!");
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
 TEST(FramePixels, ReadsTheFrameBottomRowFirstWithoutGaps)
 {
     // 5 pixels of 3 bytes: rows that a 4-byte alignment would pad.

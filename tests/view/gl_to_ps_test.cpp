@@ -251,6 +251,23 @@ TEST(GLtoPS, RefusesWhatItCannotWrite)
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A disk that fills up is a failure, not a picture; the device stays.
+TEST(GLtoPS, AFullDiskIsReported)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full here";
+    PixelScene scene;
+    EXPECT_EQ(thrown_message([&] {
+                  GLtoPS ps("/dev/full", -1);
+                  ps.begin();
+                  for (int i = 0; i < 2000; ++i)
+                      glRectf(float(i % 40), 0, float(i % 40) + 1, 30);
+                  ps.end();
+              }),
+              "GLtoPS: Unable to write to file");
+    EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
 TEST(PsNumber, WritesAsTheStreamDefaultDoes)
 {
     for (float v : {0.0f, -0.0f, 1.0f, 0.075f, 0.06f, 1200.0f, 0.6f, 1.0f / 3, 123456789.0f, 1e-7f, -17.25f,

@@ -75,6 +75,16 @@ TEST(TranslationReport, InTheFrameOfEachCodingAnnotation)
               ">  dna [200..200] -> aa[66..66] abcZ a kinase\nNot enought bases to translate into an amino acid!\n");
 }
 
+TEST(TranslationReport, AnnotationsReadWithTheirGeneticCode)
+{
+    GenomePage page;
+    const std::string bases = plant(coding_bases(), 103, "TGATGG");
+    Genome& row = RowBuilder(bases.c_str()).annotation(CDS, 100, 399).add_to(page);
+    EXPECT_EQ(translation_report(row, 103, 108), ">  dna [103..108] -> aa[1..2]\n-W\n");
+    only(row, CDS).genetic_code = 4;
+    EXPECT_EQ(translation_report(row, 103, 108), ">  dna [103..108] -> aa[1..2]\nWW\n");
+}
+
 TEST(TranslationReport, JoinedGeneTakesOnlyItsSegmentsBases)
 {
     GenomePage page;

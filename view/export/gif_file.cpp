@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "view/export/gif_palette.h"
+#include "view/export/unfinished_file.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void save_image(gdImagePtr image, const std::string& path)
     gdImageGif(image, file);
     const bool failed = std::ferror(file) != 0;
     if (std::fclose(file) != 0 || failed) {
-        std::remove(path.c_str());
+        remove_unfinished_file(path);
         throw "Unable to write gif file!";
     }
 }

@@ -3,8 +3,9 @@
 #include <GL/gl.h>
 
 #include <climits>
-#include <cstdio>
 #include <new>
+
+#include "view/export/unfinished_file.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ GLtoPS::GLtoPS(const std::string& path, int size)
         allocate(m_size);
     } catch (...) {
         m_out.close();
-        std::remove(m_path.c_str());
+        remove_unfinished_file(m_path);
         throw;
     }
 }
@@ -44,7 +45,7 @@ GLtoPS::~GLtoPS()
     }
     if (!m_written) {
         m_out.close();
-        std::remove(m_path.c_str());
+        remove_unfinished_file(m_path);
     }
 }
 

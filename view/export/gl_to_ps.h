@@ -51,6 +51,7 @@ public:
 private:
     std::unique_ptr<float[]> m_buffer;
     int m_size;
+    char m_stream_buffer[1 << 16];   // the file's, set before it opens
     std::ofstream m_out;
     float m_clear_color[4] = {0, 0, 0, 0};
     float m_viewport[4] = {0, 0, 0, 0};
@@ -61,7 +62,6 @@ private:
     // Pieces of a shaded line per unit of colour difference and of length.
     float m_line_step_factor = 0.06f;
     std::string m_path;
-    char m_stream_buffer[1 << 16];
     bool m_feedback = false;   // between begin and end
     bool m_written = false;    // the file is whole
 

@@ -36,7 +36,8 @@ void write_in_frame(std::ostream& out, const GeneAnnotation& a, const BaseRange&
     if (complement)
         out << ' ' << (a.info[INFO_GENE].empty() ? a.info[INFO_LOCUS_TAG] : a.info[INFO_GENE]) << ' '
             << a.info[INFO_PRODUCT];
-    out << '\n' << translate_dna(annotation_sequence(a, seq, range.start, range.stop), offset, 1) << '\n';
+    out << '\n' << translate_dna(annotation_sequence(a, seq, range.start, range.stop), offset, 1, a.genetic_code)
+        << '\n';
 }
 
 void write_forced_frames(std::ostream& out, const BaseRange& range, const DNA3Seq& seq)

@@ -1,0 +1,35 @@
+#ifndef ORRELIN_TESTS_IO_BIOPYTHON_READING_H
+#define ORRELIN_TESTS_IO_BIOPYTHON_READING_H
+
+// GenBank files as Biopython reads them (SeqIO.parse(..., "genbank")), for
+// the tests that check that other tools read what the program writes.
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A feature's key and its location in INSDC form ("none" when Biopython
+// dropped it).
+typedef std::pair<std::string, std::string> FeatureText;
+
+struct BiopythonRecord {
+    std::string topology;
+    std::string sequence;   // upper case
+    std::vector<FeatureText> features;
+};
+
+struct BiopythonFile {
+    std::vector<BiopythonRecord> records;
+    std::vector<std::string> warnings;
+};
+
+// What Biopython makes of each file, in the order given; nothing when no
+// python3 with Biopython is installed.
+std::optional<std::vector<BiopythonFile>> read_with_biopython(const std::vector<std::string>& paths);
+
+// The features as a GenBank text holds them, record by record: each key
+// with its location, the lines of a wrapped location joined.
+std::vector<std::vector<FeatureText>> written_features(const std::string& text);
+
+#endif
