@@ -5,12 +5,12 @@
 
 #include "app/dialogs/control_helpers.h"
 #include "app/dialogs/integer_field.h"
-#include "app/main/alert.h"
 #include "app/main/dialog_windows.h"
 #include "io/accession.h"
 #include "model/description_text.h"
 #include "model/location_text.h"
 #include "platform/four_char_code.h"
+#include "platform/services.h"
 #include "platform/window.h"
 #include "view/genome/genome_page.h"
 
@@ -131,7 +131,7 @@ int UpdateAnnotationDialog(GenomePage* page)
     AnnotationEdit& edit = WorkingAnnotation();
     edit = page->selected_annotation();
     if (edit.has_genome == 0) {
-        ShowAlert("Please select a genome before editing annotations");
+        show_alert("Please select a genome before editing annotations");
         return 0;
     }
     if (edit.has_annotation)
@@ -151,9 +151,9 @@ int ApplyAnnotation(GenomePage* page)
         page->apply_annotation_edit(edit);
         return 1;
     } catch (const char* message) {
-        ShowAlert(message);
+        show_alert(message);
     } catch (...) {
-        ShowAlert("Caught an unhandled error in ApplyAnnotation");
+        show_alert("Caught an unhandled error in ApplyAnnotation");
     }
     return 0;
 }

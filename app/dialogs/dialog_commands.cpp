@@ -7,10 +7,10 @@
 #include "app/dialogs/options_window.h"
 #include "app/dialogs/picture_saving.h"
 #include "app/dialogs/search_windows.h"
-#include "app/main/alert.h"
 #include "app/main/dialog_windows.h"
 #include "app/main/main_window_data.h"
 #include "platform/four_char_code.h"
+#include "platform/services.h"
 #include "platform/window.h"
 #include "view/genome/genome_page.h"
 
@@ -31,7 +31,7 @@ GenomePage* front_page(CommandContext& c)
 int pick_primers(CommandContext& c)
 {
     if (!c.page().any_selected()) {
-        ShowAlert("Please select at least one genome");
+        show_alert("Please select at least one genome");
         return 0;
     }
     return PickPrimers(&c.page());

@@ -6,11 +6,11 @@
 
 #include "app/dialogs/file_dialogs.h"
 #include "app/dialogs/watched_work.h"
-#include "app/main/alert.h"
 #include "app/main/dialog_windows.h"
 #include "model/status_text.h"
 #include "platform/entry_guard.h"
 #include "platform/four_char_code.h"
+#include "platform/services.h"
 #include "platform/window.h"
 #include "view/genome/genome_page.h"
 
@@ -42,7 +42,7 @@ void download(GenomePage& page, const DownloadResult& result, bool save, const s
         [&] { loaded = (save ? page.download_and_save_record(result.gi, path) : page.download_record(result.gi)) != 0; },
         unhandled_error_message, report_error_explanation);
     if (returned && !loaded)
-        ShowAlert("Did not read any sequence data for this genome. Try downloading directly from the NCBI");
+        show_alert("Did not read any sequence data for this genome. Try downloading directly from the NCBI");
 }
 
 } // namespace
@@ -93,7 +93,7 @@ int DownloadLoad(GenomePage* page, bool save)
         throw "main:DownloadLoad: Unable to get search results control";
     const std::vector<DownloadResult> chosen = selected_results(list);
     if (save && chosen.size() != 1) {
-        ShowAlert("Please select one and only one item to load and save");
+        show_alert("Please select one and only one item to load and save");
         return 0;
     }
     for (const DownloadResult& result : chosen)

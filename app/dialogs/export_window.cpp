@@ -5,11 +5,11 @@
 
 #include "app/dialogs/file_dialogs.h"
 #include "app/dialogs/watched_work.h"
-#include "app/main/alert.h"
 #include "app/main/dialog_windows.h"
 #include "app/main/main_window_data.h"
 #include "model/annotation.h"
 #include "platform/four_char_code.h"
+#include "platform/services.h"
 #include "platform/window.h"
 #include "view/genome/genome_page.h"
 
@@ -53,18 +53,18 @@ std::list<int> ticked_types()
 int ExportAnnotations(MainWindowData* record)
 {
     if (!record || record->page.visible_rows() == 0 || !gExportWindow) {
-        ShowAlert("Please open a genome before attempting to export a genome");
+        show_alert("Please open a genome before attempting to export a genome");
         return 0;
     }
     GenomePage& page = record->page;
     page.m_export_types = ticked_types();
     if (page.m_export_types.empty()) {
-        ShowAlert("Please select at least on annotation type to export");
+        show_alert("Please select at least on annotation type to export");
         return 0;
     }
     // Items 1 to 5 are the formats 0 to 4, the PTT table the last.
     if (!page.set_export_format(format_item() - 1)) {
-        ShowAlert("The PTT format can only store a single genome");
+        show_alert("The PTT format can only store a single genome");
         return 0;
     }
     std::string path;

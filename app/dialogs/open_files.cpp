@@ -5,10 +5,10 @@
 
 #include "app/dialogs/file_dialogs.h"
 #include "app/dialogs/watched_work.h"
-#include "app/main/alert.h"
 #include "app/main/main_window_data.h"
 #include "io/file_type.h"
 #include "platform/entry_guard.h"
+#include "platform/services.h"
 #include "view/genome/genome_page.h"
 #include "view/plots/user_plot_file.h"
 
@@ -24,7 +24,7 @@ bool open_file(GenomePage& page, const std::string& path)
     const bool returned = RunWatched([&] { loaded = page.load_file(path, guess_file_type(path)) != 0; },
                                      "Unhandled error opening file", report_error_explanation);
     if (returned && !loaded)
-        ShowAlert(NO_SEQUENCE_READ);
+        show_alert(NO_SEQUENCE_READ);
     return returned;
 }
 
@@ -57,7 +57,7 @@ int OpenFilesGenomePlot(MainWindowData* record)
 int ImportAnnotations(MainWindowData* record)
 {
     if (!record || record->page.visible_rows() == 0) {
-        ShowAlert("Please open a genome before importing additional annotations");
+        show_alert("Please open a genome before importing additional annotations");
         return 0;
     }
     std::vector<std::string> paths;

@@ -8,10 +8,10 @@
 #include "app/dialogs/integer_field.h"
 #include "app/dialogs/report_text.h"
 #include "app/dialogs/wait_cursor.h"
-#include "app/main/alert.h"
 #include "app/main/dialog_windows.h"
 #include "engine/pcr_primer.h"
 #include "platform/four_char_code.h"
+#include "platform/services.h"
 #include "platform/window.h"
 #include "view/genome/genome_page.h"
 
@@ -192,7 +192,7 @@ int PickPrimers(GenomePage* page)
         }
     }
     if (failure) {
-        ShowAlert(failure);
+        show_alert(failure);
         return 0;
     }
     return 1;

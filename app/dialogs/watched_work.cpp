@@ -1,7 +1,7 @@
 #include "app/dialogs/watched_work.h"
 
 #include "app/dialogs/wait_cursor.h"
-#include "app/main/alert.h"
+#include "platform/services.h"
 
 bool RunWatched(const std::function<void()>& work, const std::string& unhandled, const std::string& explanation)
 {
@@ -18,8 +18,8 @@ bool RunWatched(const std::function<void()>& work, const std::string& unhandled,
         }
     }
     if (message)
-        ShowAlert(message);
+        show_alert(message);
     else if (other)
-        ShowAlert(unhandled, explanation);
+        show_alert(unhandled, explanation);
     return !message && !other;
 }
