@@ -252,7 +252,9 @@ private:
     uint32_t windows[MAX_STEP];
     uint64_t filter[64] = {};   // a bit for each bucket of the windows sought
 
-    static uint32_t bucket(uint32_t window) { return (window ^ (window >> 12)) & 4095; }
+    // A multiplicative hash: the codes of A, C, G and T leave every third
+    // bit of a window clear, which folding the bits alone would keep.
+    static uint32_t bucket(uint32_t window) { return (window * 0x9E3779B1u) >> 20; }
 
     // The eight codes from base `at` on, the first in the highest bits.
     static uint32_t window_at(const Forward3& t, uint32_t at)

@@ -147,6 +147,11 @@ public:
     // The annotations as the last refresh_depths found them.
     const AnnotationTracks& tracks() const { return m_tracks; }
 
+    // Sets every annotation's selection flag to 0, or to whether it meets
+    // the range first .. last (through the origin when last < first).
+    void deselect_annotations();
+    void select_annotations_in(uint32_t first, uint32_t last);
+
     // Oligo searches (view/search). Each runs the engine over the record,
     // keeps the matches and the annotations they touch, centres the row on
     // the first and returns the row's block of the report. A first call
