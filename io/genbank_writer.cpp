@@ -93,9 +93,11 @@ void qualifier(std::ostream& out, const std::string& key, const std::string& val
     write_gbk_qualifier(out, key, value, 1, 1);
 }
 
+// A value of blanks alone is not set: its words are what a wrapped value
+// keeps, and an empty /protein_id would not read back.
 void qualifier_if_set(std::ostream& out, const std::string& key, const std::string& value)
 {
-    if (!value.empty())
+    if (!is_blank(value))
         qualifier(out, key, value);
 }
 

@@ -339,6 +339,18 @@ TEST(WriteGenbank, WrappedValueKeepsItsWordsAndItsOpeningQuoteWithTheFirst)
     EXPECT_EQ(qualifier_text("note", " \t ", 1), "                     /note=\"\"\n");
 }
 
+TEST(WriteGenbank, ValuesOfBlanksAloneAreNotWritten)
+{
+    // An empty /protein_id would not read back.
+    GenomeRecord rec;
+    rec.seq = DNA3Seq("atgaaataa");
+    GeneAnnotation cds = make_annotation(CDS, 0, 8);
+    cds.info[INFO_NOTE] = " \t ";
+    std::ostringstream out;
+    write_gbk(cds, out, rec);
+    EXPECT_EQ(out.str(), "     CDS             1..9\n                     /translation=\"MK\"\n");
+}
+
 TEST(WriteGenbank, TranslationIsCutEvery58Characters)
 {
     const std::string protein(100, 'M');

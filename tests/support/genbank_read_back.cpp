@@ -10,6 +10,7 @@
 #include "io/flat_lines.h"
 #include "io/genbank_reader.h"
 #include "io/genbank_writer.h"
+#include "model/ascii_text.h"
 
 namespace {
 
@@ -58,6 +59,13 @@ std::string words(const std::string& text)
     return join_words(split_words(text));
 }
 
+// Accessions are read in any letter case, and the toolkit's parser may
+// change it.
+bool same_accession(const std::string& before, const std::string& after)
+{
+    return upper_case(words(before)) == upper_case(after);
+}
+
 std::string color_text(const GeneAnnotation& a)
 {
     return a.color ? custom_color_text(a.color.get()) : std::string();
@@ -83,7 +91,7 @@ std::string record_fault(const GenomeRecord& a, const GenomeRecord& b)
     // The record's accession, of whatever database, comes back as a GenBank
     // one; a record without one comes back with its name.
     const std::string accession = first_accession(a.ids, true);
-    if (!accession.empty() && accession != genbank_accession(b.ids, true))
+    if (!accession.empty() && !same_accession(accession, genbank_accession(b.ids, true)))
         return differs("the accession", accession, genbank_accession(b.ids, true));
     if (words(a.taxa[TAXON_ORGANISM]) != b.taxa[TAXON_ORGANISM])
         return differs("the organism", a.taxa[TAXON_ORGANISM], b.taxa[TAXON_ORGANISM]);
@@ -107,7 +115,7 @@ std::string info_fault(const GeneAnnotation& a, const GeneAnnotation& b)
         return differs("the genetic code", std::to_string(a.genetic_code), std::to_string(b.genetic_code));
     if (first_gi(a.ids) != first_gi(b.ids))
         return differs("the protein's GI", std::to_string(first_gi(a.ids)), std::to_string(first_gi(b.ids)));
-    if (words(genbank_accession(a.ids, true)) != genbank_accession(b.ids, true))
+    if (!same_accession(genbank_accession(a.ids, true), genbank_accession(b.ids, true)))
         return differs("the protein's accession", genbank_accession(a.ids, true), genbank_accession(b.ids, true));
     return std::string();
 }

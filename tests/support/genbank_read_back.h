@@ -21,7 +21,8 @@ struct ReadBack {
 // the annotation's alone, before and after, also its strand, its pieces
 // (but those of a gene), its colour, a coding region's genetic code, and
 // the names, texts and a coding region's identifiers that its feature
-// carries, up to white space (the qualifier values are word-wrapped).
+// carries, up to white space (the qualifier values are word-wrapped) and,
+// for identifiers, letter case.
 ReadBack genbank_read_back(const GenomeRecord& original);
 
 #endif

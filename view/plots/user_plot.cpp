@@ -133,6 +133,8 @@ private:
             skip_from = std::max<size_t>(1, first_point(points, view.end, true) + 1);
             skip_to = std::max(skip_from, first_point(points, view.start, false));
         }
+        // Two vertices a pair, four for the one that straddles the start.
+        vertices.reserve(2 * (std::min(skip_from, n) - 1 + (n - skip_to)) + 2);
         for (size_t i = 1; i < std::min(skip_from, n); ++i)
             through_origin_pair(i);
         for (size_t i = skip_to; i < n; ++i)
