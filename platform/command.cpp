@@ -35,7 +35,8 @@ MenuItem MenuItem::neighbour(int offset) const
         QMenu* menu = qobject_cast<QMenu*>(owner);
         if (!menu)
             continue;
-        const QList<QAction*> items = menu->actions();
+        QList<QAction*> items = menu->actions();
+        items.removeIf([](const QAction* item) { return item->isSeparator(); });
         const qsizetype at = items.indexOf(action) + offset;
         if (at >= 0 && at < items.size())
             return MenuItem(items[at]);

@@ -9,9 +9,8 @@
 
 #include <cstdint>
 
+#include <QAction>
 #include <QPointer>
-
-class QAction;
 
 class MenuItem {
 public:
@@ -27,7 +26,7 @@ public:
     bool is_enabled() const;
 
     // The item offset places below this one in its menu (above for a
-    // negative offset); no item past either end.
+    // negative offset), separators not counted; no item past either end.
     MenuItem neighbour(int offset) const;
 
 private:

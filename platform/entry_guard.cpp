@@ -3,8 +3,7 @@
 #include "platform/services.h"
 
 const char* const unhandled_error_message = "An unhandled error has occured";
-const char* const report_error_explanation =
-    "Please report this error to the Orrelin maintainers at orrelin-maintainers@lists.orrelin.org";
+const char* const report_error_explanation = "Please report this error to " ORRELIN_BUG_EMAIL;
 
 bool guarded(const std::function<void()>& entry)
 {

@@ -62,6 +62,10 @@ QSurfaceFormat gl_view_format()
 GLView::GLView(MainWindow& owner, QWidget* parent) : QOpenGLWidget(parent), owner(owner)
 {
     setFormat(gl_view_format());
+    // Opaque whatever alpha the page clears to, and keeping the last frame
+    // when one draws nothing (a glide's frame that came too soon).
+    setTextureFormat(GL_RGB8);
+    setUpdateBehavior(QOpenGLWidget::PartialUpdate);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 }
@@ -115,7 +119,7 @@ void GLView::paintEvent(QPaintEvent* e)
     QOpenGLWidget::paintEvent(e);
     if (!isValid() && !failure_shown) {
         failure_shown = true;
-        show_alert("OpenGL: Unable to make a context for the genome view");
+        show_alert("GL: Unable to make a context for the genome view");
     }
 }
 

@@ -46,12 +46,23 @@ ColorChooser& color_chooser()
     return *the_color_chooser;
 }
 
+std::string alert_text(const std::string& text)
+{
+    if (text.size() <= 255)
+        return text;
+    size_t end = 255;
+    // Back off from the continuation bytes of a UTF-8 character left whole.
+    while (end > 252 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+        --end;
+    return text.substr(0, end);
+}
+
 void show_alert(const std::string& message)
 {
-    alerts().show(message, std::string());
+    alerts().show(alert_text(message), std::string());
 }
 
 void show_alert(const std::string& message, const std::string& explanation)
 {
-    alerts().show(message, explanation);
+    alerts().show(alert_text(message), alert_text(explanation));
 }

@@ -55,7 +55,11 @@ Alerts& alerts();
 FileDialogs& file_dialogs();
 ColorChooser& color_chooser();
 
-// Shorthands of alerts().show().
+// At most the first 255 bytes of a text, as much as an alert shows of it; a
+// character of several bytes is never cut in two.
+std::string alert_text(const std::string& text);
+
+// Shorthands of alerts().show(), each text cut by alert_text.
 void show_alert(const std::string& message);
 void show_alert(const std::string& message, const std::string& explanation);
 

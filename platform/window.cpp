@@ -1,8 +1,12 @@
 #include "platform/window.h"
 
+#include <QAction>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QStringDecoder>
 #include <QWidget>
+
+#include "platform/four_char_code.h"
 
 namespace {
 
@@ -34,7 +38,12 @@ std::string Window::title() const
 
 void Window::set_title(const std::string& title) const
 {
-    widget->setWindowTitle(QString::fromLocal8Bit(title.data(), qsizetype(title.size())));
+    // Titles carry names from files, which may be Latin-1.
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(QByteArrayView(title.data(), qsizetype(title.size())));
+    if (utf8.hasError())
+        text = QString::fromLatin1(title.data(), qsizetype(title.size()));
+    widget->setWindowTitle(text);
 }
 
 void Window::show() const
@@ -74,6 +83,15 @@ TextView Window::text_view(ControlID id) const
 ListView Window::list_view(ControlID id) const
 {
     return ListView(qobject_cast<QListWidget*>(find_control(widget, id)));
+}
+
+MenuItem Window::menu_item(uint32_t command) const
+{
+    const QString text = QString::fromStdString(four_char_text(command));
+    for (QAction* action : widget->findChildren<QAction*>())
+        if (action->property("command").toString() == text)
+            return MenuItem(action);
+    return MenuItem();
 }
 
 std::unique_ptr<Window> make_dialog_window(QWidget* widget)

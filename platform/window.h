@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/command.h"
 #include "platform/control.h"
 #include "platform/control_id.h"
 #include "platform/list_view.h"
@@ -26,6 +27,8 @@ public:
     QWidget* qt_widget() const { return widget; }
 
     std::string title() const;
+    // The bytes of a title are read as UTF-8, or as Latin-1 when they are
+    // not valid UTF-8.
     void set_title(const std::string& title) const;
 
     void show() const;  // without taking the focus from the window in front
@@ -36,6 +39,10 @@ public:
     Control control(ControlID id) const;
     TextView text_view(ControlID id) const;
     ListView list_view(ControlID id) const;
+
+    // The item of the window's menus that sends the command; no item when
+    // none does.
+    MenuItem menu_item(uint32_t command) const;
 
 protected:
     QWidget* widget;

@@ -194,6 +194,16 @@ TEST(InterfaceFiles, MenuItemsStandWhereTheCommandsExpectThem)
     EXPECT_TRUE(items["vsze"]->isChecked());
     for (const char* checkable : {"momt", "magn", "vsze", "vgen"})
         EXPECT_TRUE(items[checkable]->isCheckable()) << checkable;
+    // A window finds its own items by command.
+    EXPECT_TRUE(main->menu_item(four_char_code("vsze")).is_checked());
+    EXPECT_FALSE(main->menu_item(four_char_code("zzzz")));
+    // Separators are not items: the neighbour is the next item.
+    QMenu spaced;
+    QAction* above = spaced.addAction("above");
+    spaced.addSeparator();
+    QAction* below = spaced.addAction("below");
+    MenuItem(above).neighbour(1).set_checked(true);
+    EXPECT_TRUE(below->isChecked());
 
     // Close, Info and Go are the second, fourth and fifth items of one menu.
     QMenu* menu = qobject_cast<QMenu*>(items["clos"]->associatedObjects().value(0));

@@ -274,6 +274,11 @@ TEST_F(MainWindows, StatusLineShowsInTheFrontWindowsTitle)
     status_text << "Sorting and computing gene depth ..." << status_flush;
     EXPECT_EQ(second->title(), "Sorting and computing gene depth ...");
     EXPECT_EQ(first->title(), "Orrelin");
+    // Names from files may be Latin-1: bytes that are not UTF-8 read as such.
+    status_text << std::string("Reading Stra\xdf" "e") << status_flush;
+    EXPECT_EQ(second->qt_widget()->windowTitle(), QString::fromUtf8("Reading Stra\xc3\x9f" "e"));
+    status_text << std::string("Reading \xc3\xa9t\xc3\xa9") << status_flush;
+    EXPECT_EQ(second->qt_widget()->windowTitle(), QString::fromUtf8("Reading \xc3\xa9t\xc3\xa9"));
 }
 
 TEST_F(MainWindows, ClosingTheLastMainWindowEndsTheLoop)
