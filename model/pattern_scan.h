@@ -194,6 +194,91 @@ uint32_t scan(const Target& t, const Pattern& p, uint32_t from, uint32_t to)
     return scan_simple(t, p, from, to);
 }
 
+// Patterns from this length on are searched by sampling a forward
+// three-bit target rather than by rolling a window over every base.
+const uint32_t SAMPLED_PATTERN = 16;
+
+// The sampled engine: an occurrence of a pattern of length m holds the
+// pattern's windows at offsets 0 .. m - 8 whole, so a window read every
+// `step` bases (step <= m - 7) falls wholly inside any occurrence, at one of
+// the first `step` offsets of the pattern. Only where a sampled window is one
+// of those are the starts it implies compared in full, in ascending order,
+// each start from exactly one sample: the same result as the windowed
+// engine, with a read every few bases instead of a shift at every one.
+template <class Pattern>
+class SampledScan {
+public:
+    static constexpr uint32_t MAX_STEP = 32;
+
+    explicit SampledScan(const Pattern& pattern) : p(pattern)
+    {
+        step = p.len - Forward3::WINDOW + 1 < MAX_STEP ? p.len - Forward3::WINDOW + 1 : MAX_STEP;
+        for (uint32_t o = 0; o < step; ++o) {
+            uint32_t value = 0;
+            for (uint32_t j = o; j < o + uint32_t(Forward3::WINDOW); ++j)
+                value = (value << Forward3::BITS) | p(j);
+            windows[o] = value;
+            filter[bucket(value) / 64] |= uint64_t(1) << (bucket(value) % 64);
+        }
+    }
+
+    uint32_t operator()(const Forward3& t, uint32_t from, uint32_t to) const
+    {
+        if (to < from || to - from < p.len)
+            return NO_MATCH;
+        const uint32_t last_start = to - p.len;
+        // A window at `at` lies within an occurrence that ends by `to`.
+        for (uint64_t at = from; at <= uint64_t(last_start) + step - 1; at += step) {
+            const uint32_t window = window_at(t, uint32_t(at));
+            const uint32_t b = bucket(window);
+            if (!(filter[b / 64] >> (b % 64) & 1))
+                continue;
+            for (uint32_t o = step; o-- > 0;) {
+                if (windows[o] != window || at < uint64_t(from) + o)
+                    continue;
+                const uint32_t start = uint32_t(at) - o;
+                if (start > last_start)
+                    return NO_MATCH;
+                if (rest_matches(t, p, start, 0))
+                    return start;
+            }
+        }
+        return NO_MATCH;
+    }
+
+private:
+    const Pattern& p;
+    uint32_t step;
+    uint32_t windows[MAX_STEP];
+    uint64_t filter[64] = {};   // a bit for each bucket of the windows sought
+
+    // A multiplicative hash: the codes of A, C, G and T leave every third
+    // bit of a window clear, which folding the bits alone would keep.
+    static uint32_t bucket(uint32_t window) { return (window * 0x9E3779B1u) >> 20; }
+
+    // The eight codes from base `at` on, the first in the highest bits.
+    static uint32_t window_at(const Forward3& t, uint32_t at)
+    {
+        const uint32_t group = at / 8, k = at % 8;
+        const unsigned char* bytes = t.data + 3 * group;
+        uint64_t pair = uint64_t(group_value(bytes)) << 24;
+        if (k > 0)
+            pair |= group_value(bytes + 3);
+        return uint32_t(pair >> (24 - 3 * k)) & 0xFFFFFF;
+    }
+};
+
+// Every genome search comes here: the sampled engine for long patterns.
+template <class Pattern>
+uint32_t scan(const Forward3& t, const Pattern& p, uint32_t from, uint32_t to)
+{
+    if (p.len >= SAMPLED_PATTERN)
+        return SampledScan<Pattern>(p)(t, from, to);
+    if (p.len >= uint32_t(Forward3::WINDOW))
+        return scan_windowed(t, p, from, to);
+    return scan_simple(t, p, from, to);
+}
+
 // The engine a public search asks for: the windowed one where the pattern
 // fills a window, or the base-by-base one throughout.
 template <class Target, class Pattern>

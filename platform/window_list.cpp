@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
@@ -17,13 +18,32 @@ std::vector<MainWindow*>& windows()
     return list;
 }
 
+// The menus of the front main window answer their shortcuts wherever the
+// focus is, a dialog included; those of the others only in their own
+// window, so that no key is claimed twice.
+void shortcuts_follow_front()
+{
+    for (MainWindow* w : windows()) {
+        const Qt::ShortcutContext context = w == windows().front() ? Qt::ApplicationShortcut : Qt::WindowShortcut;
+        for (QAction* action : w->qt_widget()->findChildren<QAction*>())
+            action->setShortcutContext(context);
+    }
+}
+
+// The menus and their shortcuts follow a change of the front main window.
+void front_changed()
+{
+    shortcuts_follow_front();
+    CommandDispatcher::instance().update_all();
+}
+
 }
 
 MainWindow* add_main_window(std::unique_ptr<MainWindow> window)
 {
     MainWindow* added = window.release();
     windows().insert(windows().begin(), added);
-    CommandDispatcher::instance().update_all();
+    front_changed();
     return added;
 }
 
@@ -34,7 +54,7 @@ void bring_to_front(MainWindow* window)
     if (at == list.end() || at == list.begin())
         return;
     std::rotate(list.begin(), at, at + 1);
-    CommandDispatcher::instance().update_all();
+    front_changed();
 }
 
 void remove_main_window(MainWindow* window)
@@ -48,7 +68,7 @@ void remove_main_window(MainWindow* window)
     // The window may be inside one of its own event handlers: it goes once
     // the event loop is back.
     QMetaObject::invokeMethod(qApp, [window] { delete window; }, Qt::QueuedConnection);
-    CommandDispatcher::instance().update_all();
+    front_changed();
     // The main windows hold the menus: without one nothing could be done
     // but the program would go on running.
     if (list.empty() && QGuiApplication::quitOnLastWindowClosed())

@@ -4,7 +4,8 @@
 // The main windows, front first. The layer keeps this order itself, from
 // the windows' creation, activation and clicks, rather than asking the
 // window manager: dialog windows never enter it, so the main window behind
-// a dialog stays the front one while the user works in the dialog.
+// a dialog stays the front one while the user works in the dialog, and its
+// menu shortcuts work there too.
 
 #include <memory>
 #include <vector>

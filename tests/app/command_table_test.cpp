@@ -4,6 +4,8 @@
 #include <vector>
 
 #include <QAction>
+#include <QApplication>
+#include <QTest>
 
 #include "app/main/app_event.h"
 #include "app/main/command_table.h"
@@ -395,5 +397,21 @@ TEST_F(CommandTableTest, ADialogsCloseBoxHidesItForLater)
     EXPECT_FALSE(gFindWindow->is_visible());
     gui->send_command("find");
     EXPECT_TRUE(gFindWindow->is_visible());
+    gui->send_command("fclo");
+}
+
+TEST_F(CommandTableTest, MenuShortcutsReachTheFrontWindowFromADialog)
+{
+    load_small_rows(*window, 2);
+    MainWindow& back = *window;
+    MainWindow& front = open_window();
+    load_small_rows(front, 2);
+    gui->send_command("find");
+    QApplication::setActiveWindow(gFindWindow->qt_widget());
+    QTest::keyClick(gFindWindow->qt_widget(), Qt::Key_A, Qt::ControlModifier);
+    gui->process_events();
+    EXPECT_EQ(page(front).visible_rows(), 2u);
+    EXPECT_EQ(page(front).m_genomes.front().m_selected, 1);
+    EXPECT_EQ(page(back).m_genomes.front().m_selected, 0);
     gui->send_command("fclo");
 }

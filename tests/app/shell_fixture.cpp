@@ -9,10 +9,18 @@
 
 namespace {
 
+// Disposes the dialog windows at the end of the test program, while Qt is
+// still whole.
+class ShellEnvironment : public ::testing::Environment {
+public:
+    void TearDown() override { StopShell(); }
+};
+
 Gui& started_shell()
 {
     static Gui& gui = [&]() -> Gui& {
         Gui& started = Gui::start();
+        ::testing::AddGlobalTestEnvironment(new ShellEnvironment);
         try {
             StartShell(started.interface_file());
         } catch (const char* message) {

@@ -201,6 +201,16 @@ TEST(WriteProteinFasta, ComplementStrandAndInnerStops)
     EXPECT_EQ(protein_fasta(r, {CDS}), "> CDS \nMKFG\n\n> CDS \n-\n\n");
 }
 
+TEST(WriteProteinFasta, EachCodingRegionWithItsGeneticCode)
+{
+    // ATG TGA TGG NAA: TGA reads W in the Mycoplasma code, N gives X.
+    GenomeRecord r = record_of("ATGTGATGGNAA");
+    r.annotations.push_back(make_annotation(CDS, 0, 11));
+    r.annotations.push_back(make_annotation(CDS, 0, 11));
+    r.annotations.back().genetic_code = 4;
+    EXPECT_EQ(protein_fasta(r, {CDS}), "> CDS \nM-WX\n\n> CDS \nMWWX\n\n");
+}
+
 TEST(WriteProteinFasta, AnnotationShorterThanACodonGetsNoEntry)
 {
     GenomeRecord r = record_of(ORF);

@@ -147,6 +147,34 @@ TEST(PatternSearch, AgreesWithThePlainReference)
     }
 }
 
+// Patterns long enough to be searched by sampling: starts next to the ends
+// of the range, occurrences that overlap and targets of repeats, in which a
+// sampled window stands for several starts at once.
+TEST(PatternSearch, LongPatternsAgreeWithThePlainReference)
+{
+    std::mt19937 rng(23);
+    for (int trial = 0; trial < 4000; ++trial) {
+        const char* alphabet = trial % 4 == 0 ? "A" : trial % 4 == 1 ? "AC" : "ACGTN-";
+        const std::string target = text_of(random_bases(rng, 16 + rng() % 200, alphabet));
+        const int n = int(target.size());
+        const int at = int(rng() % n), length = 16 + int(rng() % 50);
+        std::string pattern;
+        for (int j = 0; j < length; ++j)
+            pattern += target[(at + j) % n];
+        if (trial % 5 == 0)
+            pattern[rng() % length] = 'G';
+        const int circular = int(rng() % 2);
+        const int from = int(rng() % (n + 1)), to = trial % 3 ? n : int(rng() % (n + 1));
+        const DNA3Seq t(target), p(pattern);
+        const int expected = reference_find(target, pattern, from, to, circular);
+        const DNA3Seq::iterator first = t.begin() + from, last = t.begin() + to;
+        ASSERT_EQ(find_sequence_range(t, p, first, last, circular).index, expected < 0 ? n : expected)
+            << target << " " << pattern << " " << from << ".." << to << " circular " << circular;
+        ASSERT_EQ(all_found(t, p, 0, circular), reference_starts(target, pattern, 0, circular))
+            << target << " " << pattern << " circular " << circular;
+    }
+}
+
 TEST(PatternSearch, LongTargetsAcrossManyGroups)
 {
     std::mt19937 rng(5);

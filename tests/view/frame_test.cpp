@@ -312,6 +312,7 @@ TEST_F(Frame, AFailingLayerLeavesNoPrimitiveOpen)
     EXPECT_EQ(row.m_cds_color[3], 1.0f);
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     row.m_record.annotations.pop_back();
+    row.refresh_depths();
     EXPECT_EQ(draw(), FRAME_DONE);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

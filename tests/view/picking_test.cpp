@@ -117,6 +117,7 @@ TEST_F(Picking, GeneTrackNamesAreIndicesInTheWholeList)
         a.on_gene_track = &a == &gene;
         a.gene_depth = 0;
     }
+    row.refresh_depths();
     GenomeList::iterator found;
     EXPECT_EQ(d.page.pick_row(d.column(25000), 50, found), 2);   // base 55000
     EXPECT_EQ(gene.selected, 1);

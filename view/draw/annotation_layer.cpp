@@ -65,6 +65,10 @@ void add_shapes(LayerGeometry& g, const Genome& row, const float* advances, bool
     std::vector<ShapePolygon> polygons;
     float color[4];
     glGetFloatv(GL_CURRENT_COLOR, color);
+    // Room for an arrow's three triangles a copy; joins take more.
+    g.xy.reserve(g.copies.size() * 9 * 2);
+    if (!picking)
+        g.rgba.reserve(g.copies.size() * 9 * 4);
     for (AnnotationCopy& copy : g.copies) {
         polygons.clear();
         copy.body = annotation_shape(*copy.annotation, row.m_length, copy.x0, copy.y0, copy.x1, copy.y1, polygons);
@@ -94,11 +98,9 @@ LayerGeometry layout(const Genome& row, float lo, float hi, bool gene_track, boo
     g.width = int32_t(2 * row.m_half_width);
     const float fade = g.width > 0 ? 25.0f / float(g.width) : 1.0f;
     const float first_label = 0.0175f * float(g.width);
-    uint32_t name = 0;
-    for (const GeneAnnotation& a : row.m_record.annotations) {
-        const uint32_t index = name++;
-        if (gene_track && !a.on_gene_track)
-            continue;
+    const std::vector<TrackEntry>& entries = gene_track ? row.tracks().gene_track() : row.tracks().all();
+    for (const TrackEntry& entry : entries) {
+        const GeneAnnotation& a = *entry.position;
         if (a.selected != 0)
             g.last_selected = &a;
         if (!meets_view(a, view, row.m_length))
@@ -116,7 +118,8 @@ LayerGeometry layout(const Genome& row, float lo, float hi, bool gene_track, boo
         }
         for (int64_t d : {-length, int64_t(0), length})
             if (xs + d <= g.width && xe + d >= 0)
-                g.copies.push_back({&a, index, float(xs + d), float(xe + d), y0, y0 + lane, opacity, 0, 0, {}, false});
+                g.copies.push_back(
+                    {&a, entry.name, float(xs + d), float(xe + d), y0, y0 + lane, opacity, 0, 0, {}, false});
     }
     add_shapes(g, row, advances, picking);
     return g;

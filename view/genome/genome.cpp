@@ -42,6 +42,7 @@ void Genome::refresh_depths()
         m_max_gene_depth = std::max(m_max_gene_depth, uint32_t(a.gene_depth));
         m_max_all_depth = std::max(m_max_all_depth, uint32_t(a.all_depth));
     }
+    m_tracks.index(m_record.annotations);
 }
 
 AnnotationList::iterator Genome::find_annotation(uint64_t serial)

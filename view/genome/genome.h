@@ -25,6 +25,7 @@
 #include "engine/search_match.h"
 #include "io/file_type.h"
 #include "model/annotation.h"
+#include "view/genome/annotation_tracks.h"
 #include "view/genome/color_slot.h"
 #include "view/genome/draw_mode.h"
 
@@ -138,9 +139,18 @@ public:
     // The annotation with that serial number, or the list's end.
     AnnotationList::iterator find_annotation(uint64_t serial);
 
-    // Sets the largest gene-track and all-track rows from the annotations;
-    // the last step of every change of the record's annotations.
+    // Sets the largest gene-track and all-track rows from the annotations
+    // and indexes them for drawing and picking; the last step of every
+    // change of the record's annotations, their order or their tracks.
     void refresh_depths();
+
+    // The annotations as the last refresh_depths found them.
+    const AnnotationTracks& tracks() const { return m_tracks; }
+
+    // Sets every annotation's selection flag to 0, or to whether it meets
+    // the range first .. last (through the origin when last < first).
+    void deselect_annotations();
+    void select_annotations_in(uint32_t first, uint32_t last);
 
     // Oligo searches (view/search). Each runs the engine over the record,
     // keeps the matches and the annotations they touch, centres the row on
@@ -253,6 +263,7 @@ public:
 
 private:
     const uint64_t m_serial;
+    AnnotationTracks m_tracks;
 
     void take_initial_colors();
     // What every load does once the record is in: length, depths, hover.

@@ -43,3 +43,22 @@ void Genome::forget_hits_of_type(int type)
         hit = m_hits.erase(hit);
     }
 }
+
+// Through the index rather than along the list: every annotation is visited,
+// and the list would make each visit wait for the one before.
+void Genome::deselect_annotations()
+{
+    // Only the selected are written: most lines stay clean.
+    for (const TrackEntry& entry : m_tracks.all())
+        if (entry.position->selected != 0)
+            entry.position->selected = 0;
+}
+
+void Genome::select_annotations_in(uint32_t first, uint32_t last)
+{
+    for (const TrackEntry& entry : m_tracks.all()) {
+        GeneAnnotation& a = *entry.position;
+        a.selected = circular_overlap(int32_t(a.gene_start), int32_t(a.gene_stop), int32_t(first),
+                                      int32_t(last), int32_t(m_length));
+    }
+}

@@ -16,6 +16,8 @@ uint32_t mirror(uint32_t x, uint32_t length)
 void Genome::complement()
 {
     m_record.reverse_complement();
+    // The annotations are in a new order.
+    refresh_depths();
     const uint32_t length = m_length;
     if (length == 0)
         return;

@@ -21,7 +21,7 @@ int GenomePage::clear_selection(const int& clear_translation)
 {
     for (Genome& row : m_genomes) {
         row.m_selected = 0;
-        row.m_record.clear_selection();
+        row.deselect_annotations();
     }
     if (clear_translation != 0) {
         m_translation_bases.clear();
@@ -44,7 +44,7 @@ int GenomePage::hide_genomes()
     const int hidden = for_selected(
         [](Genome& row) {
             row.m_selected = 0;
-            row.m_record.clear_selection();
+            row.deselect_annotations();
             row.m_visible = 0;
         },
         "Please select at least one genome to hide");

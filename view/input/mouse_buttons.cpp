@@ -38,7 +38,7 @@ int GenomePage::mouse_toggle_down(const int& x, const int& y)
     case 1:
         row->m_selected = row->m_selected != 0 ? 0 : 1;
         if (row->m_selected == 0)
-            row->m_record.clear_selection();
+            row->deselect_annotations();
         break;
     case 2:
         row->m_selected = 1;

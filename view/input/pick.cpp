@@ -1,7 +1,6 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -72,12 +71,7 @@ size_t drawable_annotations(const Genome& row)
 {
     if (row.m_show_annotations == 0)
         return 0;
-    if (row.m_draw_mode != GENE_TRACK)
-        return row.m_record.annotations.size();
-    size_t count = 0;
-    for (const GeneAnnotation& a : row.m_record.annotations)
-        count += a.on_gene_track ? 1 : 0;
-    return count;
+    return row.m_draw_mode == GENE_TRACK ? row.tracks().gene_track().size() : row.tracks().all().size();
 }
 
 // The annotation under the pick's pixel, or the list's end.
@@ -95,9 +89,9 @@ AnnotationList::iterator picked_annotation(Genome& row, const int& width, const 
     GLuint name = 0;
     if (nearest_hit(pass.end(), pass.records(), name) == 0)
         return row.m_record.annotations.end();
-    if (name >= row.m_record.annotations.size())
+    if (name >= row.tracks().all().size())
         throw "Woops -- ran off list";
-    return std::next(row.m_record.annotations.begin(), name);
+    return row.tracks().all()[name].position;
 }
 
 }

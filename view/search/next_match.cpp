@@ -23,11 +23,9 @@ void Genome::next_match()
         step(m_matches, m_current_match);
         start = m_current_match->start;
         stop = m_current_match->stop;
-        for (GeneAnnotation& a : m_record.annotations)
-            a.selected = circular_overlap(int32_t(a.gene_start), int32_t(a.gene_stop), int32_t(start),
-                                          int32_t(stop), int32_t(m_length));
+        select_annotations_in(start, stop);
     } else {
-        m_record.clear_selection();
+        deselect_annotations();
         if (m_hits.empty())
             return;
         step(m_hits, m_current_hit);
