@@ -4,6 +4,7 @@
 #include "app/dialogs/open_files.h"
 #include "platform/cursor.h"
 #include "tests/app/dialog_fixture.h"
+#include "tests/support/ncbi_fixtures.h"
 #include "view/genome/genome_page.h"
 
 namespace {
@@ -36,6 +37,15 @@ TEST_F(OpenFiles, TheFirstFailureEndsTheLoading)
     EXPECT_EQ(page().m_genomes.size(), 1u);
     EXPECT_EQ(alerts(), std::vector<std::string>{"Could not open file"});
     EXPECT_FALSE(wait_cursor_shown());
+}
+
+TEST_F(OpenFiles, APttTableHoldsNoGenomeToOpen)
+{
+    choose({io_fixture("golden/small.ptt"), two});
+    EXPECT_EQ(::OpenFiles(front), 1);
+    EXPECT_TRUE(page().m_genomes.empty());
+    EXPECT_EQ(alerts(),
+              std::vector<std::string>{"PTT files have no associated sequence. Please use Genome | import annotation ..."});
 }
 
 TEST_F(OpenFiles, AFileWithoutBasesIsLoadedWithAnAlert)
