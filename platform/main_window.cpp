@@ -1,10 +1,12 @@
 #include "platform/main_window.h"
 
+#include <QApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QMimeData>
+#include <QTimer>
 #include <QUrl>
 
 #include "platform/command_dispatcher.h"
@@ -65,7 +67,9 @@ public:
             const std::vector<std::string> paths = local_files(drop->mimeData());
             drop->acceptProposedAction();
             bring_to_front(&owner);
-            open_documents(paths);
+            // The files load once the drop has ended: a load blocks, and the
+            // application the files came from waits for the drop's answer.
+            QTimer::singleShot(0, qApp, [paths] { open_documents(paths); });
             return true;
         }
         default:

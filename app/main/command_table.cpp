@@ -1,5 +1,6 @@
 #include "app/main/command_table.h"
 
+#include "app/dialogs/dialog_commands.h"
 #include "app/main/main_window_data.h"
 
 GenomePage& CommandContext::page() const
@@ -11,7 +12,7 @@ const std::vector<CommandEntry>& CommandTable()
 {
     static const std::vector<CommandEntry> table = [] {
         std::vector<CommandEntry> all;
-        for (std::vector<CommandEntry> part : {WindowCommands(), PageCommands(), ColorCommands()})
+        for (std::vector<CommandEntry> part : {WindowCommands(), PageCommands(), ColorCommands(), DialogCommands()})
             all.insert(all.end(), part.begin(), part.end());
         return all;
     }();

@@ -1,5 +1,6 @@
 #include "app/main/main_window_data.h"
 
+#include "app/dialogs/options_window.h"
 #include "app/main/app_event.h"
 #include "app/main/input_routing.h"
 #include "app/main/scroll_bars.h"
@@ -50,6 +51,8 @@ bool MainWindowData::key(const KeyEvent& event)
 
 void MainWindowData::activated()
 {
+    // The Options window always shows the settings of the front window.
+    UpdateOptionsDialog(this);
     show_arrow_cursor();
 }
 

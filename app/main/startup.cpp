@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/dialogs/open_documents.h"
+#include "app/dialogs/options_window.h"
 #include "app/main/app_event.h"
 #include "app/main/dialog_windows.h"
 #include "platform/application.h"
@@ -27,6 +28,7 @@ void StartShell(const InterfaceFile& nib)
     CommandDispatcher::instance().set_handler(HandleAppEvent);
     set_open_documents_handler(HandleOpenDocuments);
     CreateDialogWindows(nib);
+    AttachOptionsSliders();
     show_arrow_cursor();
     CommandDispatcher::instance().post(four_char_code("new "), true);
 }

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <sstream>
 
 #include "io/embl_reader.h"
@@ -75,20 +74,6 @@ std::string fixture_bases(size_t n)
     for (size_t i = 0; i < n; ++i)
         text += "acgtt"[i % 5];
     return text;
-}
-
-std::string genbank_origin(const std::string& bases)
-{
-    std::string text = "ORIGIN      \n";
-    for (size_t i = 0; i < bases.size(); i += 60) {
-        char number[24];
-        std::snprintf(number, sizeof number, "%9zu", i + 1);
-        text += number;
-        for (size_t j = i; j < bases.size() && j < i + 60; j += 10)
-            text += " " + bases.substr(j, 10);
-        text += "\n";
-    }
-    return text + "//\n";
 }
 
 std::string embl_sequence(const std::string& bases)

@@ -13,6 +13,7 @@
 
 #include "model/annotation.h"
 #include "io/file_type.h"
+#include "tests/support/genbank_text.h"
 
 // Readers over a fixture text instead of a file.
 int read_genbank_text(GenomeRecord& rec, const std::string& text, FilePosition& pos);
@@ -48,9 +49,6 @@ struct Loaded {
 
 // n bases of a fixture's sequence: "acgtt" over and over.
 std::string fixture_bases(size_t n);
-
-// A GenBank sequence section ("ORIGIN" to "//") holding the bases.
-std::string genbank_origin(const std::string& bases);
 
 // An EMBL sequence block (SQ line to "//") holding the bases.
 std::string embl_sequence(const std::string& bases);

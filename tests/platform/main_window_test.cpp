@@ -3,7 +3,10 @@
 #include <GL/gl.h>
 
 #include <QApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 #include <string>
@@ -262,9 +265,21 @@ TEST_F(MainWindows, DroppedFilesAreOneOpenDocumentsRequest)
     std::vector<std::vector<std::string>> requests;
     set_open_documents_handler([&](const std::vector<std::string>& paths) { requests.push_back(paths); });
     gui.drop_files(*w, {"/data/one.gb", "/data/two file.embl"});
-    set_open_documents_handler(nullptr);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0], (std::vector<std::string>{"/data/one.gb", "/data/two file.embl"}));
+
+    // Only local files, and only once the drop has ended.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/data/three.fa"), QUrl("https://example.org/four.gb")});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w->gl_view(), &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&w->gl_view(), &drop);
+    EXPECT_EQ(requests.size(), 1u) << "no load inside the drop event";
+    gui.process_events();
+    set_open_documents_handler(nullptr);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1], std::vector<std::string>{"/data/three.fa"});
 }
 
 TEST_F(MainWindows, StatusLineShowsInTheFrontWindowsTitle)
