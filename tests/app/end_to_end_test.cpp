@@ -1,9 +1,10 @@
 // The program as a user meets it: files chosen in the open dialog, the
 // menus' commands, the dialog windows' fields and buttons, the save dialog,
 // with the answers of the scripted dialogs in place of a user's. The
-// E. coli session also writes a picture of its main window,
-// end_to_end_main_window.png, into the build's tests folder for a person to
-// look at, and each session its GIF as read back (end_to_end_*_gif.png).
+// sessions write pictures of the main window into the build's tests folder
+// for a person to look at: end_to_end_main_window.png of E. coli (with the
+// corpus), end_to_end_short_window.png of a short genome (always), and each
+// session's GIF as read back (end_to_end_*_gif.png).
 
 #include <chrono>
 #include <iostream>
@@ -171,8 +172,14 @@ TEST_F(EndToEnd, ShortGenomeSession)
     Genome& row = page().m_genomes.front();
     const size_t read = row.m_record.annotations.size();
 
-    // Primers designed along the selected genome.
+    // The picture of a session that needs no corpus: the genes and the
+    // G+C curve.
     gui->send_command("sall");
+    gui->send_command("gc  ");
+    EXPECT_TRUE(window->qt_widget()->grab().toImage().save(ORRELIN_TEST_OUTPUT "/end_to_end_short_window.png"));
+    gui->send_command("gc  ");
+
+    // Primers designed along the selected genome.
     for (auto field : {std::make_pair(1, "20"), {2, "55"}, {3, "30"}, {4, "0.05"}, {5, "5e-7"}, {9, "4"},
                        {11, "40"}, {12, "60"}})
         type(gPrimerWindow, id("PRMR", field.first), field.second);
