@@ -295,10 +295,10 @@ int main(int argc, char** argv)
         outlines.push_back(GlyphOutline{total, count});
         total += count;
     }
-    std::printf("};\n\nconst GlyphOutline glyph_outlines[glyph_count] = {\n");
-    for (int i = 0; i < glyph_count; ++i)
+    std::printf("};\n\nconst GlyphOutline glyph_outlines[GLYPH_COUNT] = {\n");
+    for (int i = 0; i < GLYPH_COUNT; ++i)
         std::printf("%s {%d, %d},%s", i % 8 == 0 ? "   " : "", outlines[i].first, outlines[i].count,
-                    i % 8 == 7 || i == glyph_count - 1 ? "\n" : "");
+                    i % 8 == 7 || i == GLYPH_COUNT - 1 ? "\n" : "");
     std::printf("};\n");
     return 0;
 }

@@ -83,7 +83,7 @@ TEST(GlyphFont, BytesWithoutGlyphMeasureNothing)
 {
     for (int c : {0, 9, 31, 127, 128, 200, 255})
         EXPECT_EQ(glyph_advance(c), 0.0f) << c;
-    float advance[glyph_count];
+    float advance[GLYPH_COUNT];
     OffscreenGL gl(16, 16);
     build_glyph_font(advance);
     EXPECT_EQ(text_width(advance, std::string("\x01\x7f\x80\xff", 4)), 0.0f);
@@ -93,16 +93,16 @@ TEST(GlyphFont, BytesWithoutGlyphMeasureNothing)
 TEST(GlyphFont, BuildFillsTheAdvanceTable)
 {
     OffscreenGL gl(16, 16);
-    float advance[glyph_count] = {};
+    float advance[GLYPH_COUNT] = {};
     build_glyph_font(advance);
-    for (int i = 0; i < glyph_count; ++i)
+    for (int i = 0; i < GLYPH_COUNT; ++i)
         EXPECT_EQ(advance[i], glyph_advance(32 + i)) << i + 32;
 }
 
 TEST(GlyphFont, AcgtMovesThePenByItsMeasuredWidth)
 {
     OffscreenGL gl(16, 16);
-    float advance[glyph_count];
+    float advance[GLYPH_COUNT];
     build_glyph_font(advance);
     EXPECT_NEAR(text_width(advance, "ACGT"), 2.536132f, 1e-6f);
     glCallLists(4, GL_UNSIGNED_BYTE, "ACGT");
@@ -112,7 +112,7 @@ TEST(GlyphFont, AcgtMovesThePenByItsMeasuredWidth)
 TEST(GlyphFont, ListsDrawExactlyTheTableTriangles)
 {
     OffscreenGL gl(64, 64);
-    float advance[glyph_count];
+    float advance[GLYPH_COUNT];
     build_glyph_font(advance);
     for (const char* text : {"A", "g", "@", " ", "ACGT"}) {
         std::vector<float> fb = gl.feedback(GL_2D, [&] { draw_text(0, 0, 0.1f, 0.1f, text); });
@@ -134,7 +134,7 @@ TEST(GlyphFont, ListsDrawExactlyTheTableTriangles)
 TEST(GlyphFont, BytesWithoutGlyphDrawNothingAndLeaveThePen)
 {
     OffscreenGL gl(16, 16);
-    float advance[glyph_count];
+    float advance[GLYPH_COUNT];
     build_glyph_font(advance);
     std::string text("\x01\x1f\x7f\x80\xff", 5);
     std::vector<float> fb = gl.feedback(GL_2D, [&] {
@@ -170,7 +170,7 @@ TEST(GlyphFont, DrawsFilledShapesInTheCurrentColour)
 {
     // An H 0.64 em high drawn 100 pixels per em.
     OffscreenGL gl(80, 80);
-    float advance[glyph_count];
+    float advance[GLYPH_COUNT];
     build_glyph_font(advance);
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);

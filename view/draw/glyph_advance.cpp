@@ -4,7 +4,7 @@ namespace {
 
 // Advances in 1/2048 em, codes 32 to 126. They are the font's metrics of
 // record: layouts and the measured widths of labels depend on them.
-const short advance_units[glyph_count] = {
+const short advance_units[GLYPH_COUNT] = {
     509, 610, 869, 1019, 1019, 1630, 1324, 436, 610, 610, 713, 1070, 509, 610, 509, 509,               // 32-47
     1019, 1019, 1019, 1019, 1019, 1019, 1019, 1019, 1019, 1019, 610, 610, 1070, 1070, 1070, 1120,     // 48-63
     1787, 1324, 1324, 1324, 1324, 1223, 1120, 1426, 1324, 509, 1019, 1324, 1120, 1527, 1324, 1426,    // 64-79

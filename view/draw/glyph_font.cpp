@@ -38,7 +38,7 @@ void build_glyph_font(float* advance)
             glEndList();
         }
     }
-    for (int i = 0; i < glyph_count; ++i)
+    for (int i = 0; i < GLYPH_COUNT; ++i)
         advance[i] = glyph_advance(32 + i);
     glListBase(base);
 }

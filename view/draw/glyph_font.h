@@ -8,14 +8,14 @@
 
 #include <string>
 
-// Number of glyphs: codes 32 to 126.
-constexpr int glyph_count = 95;
+#include "view/genome/glyph_count.h"
+
 
 // The advance of a byte in ems: the width it adds to a text; 0 for a byte
 // outside 32 to 126, which has no glyph.
 float glyph_advance(unsigned char c);
 
-// Fills advance (glyph_count entries, index = code - 32) and compiles the
+// Fills advance (GLYPH_COUNT entries, index = code - 32) and compiles the
 // glyphs into display lists of the current context, without drawing them.
 // Each list draws its glyph and then moves the pen by its advance. Afterwards
 // the list base is set so that a byte of text is its own list offset; the

@@ -12,7 +12,7 @@ struct GlyphOutline {
     int count;  // number of triangles; 0 for the space
 };
 
-extern const GlyphOutline glyph_outlines[glyph_count];
+extern const GlyphOutline glyph_outlines[GLYPH_COUNT];
 extern const float glyph_triangles[];
 
 #endif

@@ -25,11 +25,11 @@
 #include "view/genome/draw_mode.h"
 #include "view/genome/export_format.h"
 #include "view/genome/genome.h"
+#include "view/genome/glyph_count.h"
 #include "view/text/annotation_edit.h"
 
 typedef std::list<Genome> GenomeList;
 
-const int GLYPH_COUNT = 95;   // printable ASCII, 32 to 126
 
 class GenomePage {
 public:
