@@ -170,7 +170,6 @@ TEST_F(EndToEnd, ShortGenomeSession)
     open_through_dialog(genbank);
     ASSERT_EQ(page().m_genomes.size(), 1u);
     Genome& row = page().m_genomes.front();
-    const size_t read = row.m_record.annotations.size();
 
     // The picture of a session that needs no corpus: the genes and the
     // G+C curve.

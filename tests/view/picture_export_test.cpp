@@ -56,7 +56,7 @@ int fills_near(const std::vector<Rgb>& colors, Rgb c)
 // (r, g, b) as the page's lighting shows it: 1.2 times, clamped.
 Rgb lit(float r, float g, float b)
 {
-    return {std::fmin(1, 1.2f * r), std::fmin(1, 1.2f * g), std::fmin(1, 1.2f * b)};
+    return {std::fmin(1.0f, 1.2f * r), std::fmin(1.0f, 1.2f * g), std::fmin(1.0f, 1.2f * b)};
 }
 
 const float HALF = 128.0f / 255.0f;   // the green of a CDS
