@@ -1,6 +1,7 @@
 #include "model/ascii_text.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <istream>
 #include <limits>
 
@@ -56,4 +57,10 @@ bool find_digit(const char*& p, const char* end)
 {
     p = std::find_if(p, end, is_digit);
     return p < end;
+}
+
+int32_t read_typed_int32(const std::string& text)
+{
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return int32_t(std::max<long long>(INT32_MIN, std::min<long long>(INT32_MAX, value)));
 }

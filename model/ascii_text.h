@@ -38,6 +38,11 @@ bool read_line(std::istream& in, std::string& line);
 // The number whose digits start at p, which moves past them.
 uint64_t read_number(const char*& p, const char* end);
 
+// A whole number typed by the user, read as atoi reads it (leading blanks, a
+// sign, the digits up to the first other character; 0 without digits) but
+// held to the int32_t range instead of atoi's undefined result outside it.
+int32_t read_typed_int32(const std::string& text);
+
 // Moves p to the next decimal digit; false when there is none before end.
 bool find_digit(const char*& p, const char* end);
 

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
 
 #include <QWidget>
 
@@ -56,15 +55,7 @@ float EditTextConrolToFloat(const Window* window, ControlID id)
 
 int32_t EditTextConrolToInt(const Window* window, ControlID id)
 {
-    const std::string text = find_control("EditTextConrolToInt", window, id).text();
-    // atoi's overflow is undefined; strtoll saturates, and so does the cut
-    // to 32 bits below.
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT32_MAX)
-        return INT32_MAX;
-    if (value < INT32_MIN)
-        return INT32_MIN;
-    return int32_t(value);
+    return read_typed_int32(find_control("EditTextConrolToInt", window, id).text());
 }
 
 std::string EditTextConrolToString(const Window* window, ControlID id)

@@ -69,3 +69,18 @@ TEST(AsciiText, FindDigitStopsAtTheFirstDigitOrTheEnd)
     const char* q = text.data();
     EXPECT_FALSE(find_digit(q, text.data() + 5));
 }
+
+TEST(AsciiText, TypedIntegersReadAsAtoiHeldToInt32)
+{
+    const struct {
+        const char* text;
+        int32_t value;
+    } cases[] = {
+        {"42", 42},           {"  -17 bases", -17}, {"+8", 8},
+        {"", 0},              {"abc", 0},           {"2147483647", INT32_MAX},
+        {"2147483648", INT32_MAX}, {"4294967297", INT32_MAX}, {"-2147483649", INT32_MIN},
+        {"99999999999999999999999", INT32_MAX},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(read_typed_int32(c.text), c.value) << c.text;
+}

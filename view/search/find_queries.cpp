@@ -1,8 +1,6 @@
 #include "view/search/find_queries.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <sstream>
 
 #include "model/ascii_text.h"
@@ -15,10 +13,7 @@ std::string parse_name_query(const std::string& text)
 
 int32_t parse_integer_query(const std::string& text)
 {
-    // strtol rather than atoi: the same reading, without atoi's undefined
-    // result for a number out of range.
-    const long value = std::strtol(text.c_str(), nullptr, 10);
-    const int32_t number = int32_t(std::max<long>(INT32_MIN, std::min<long>(INT32_MAX, value)));
+    const int32_t number = read_typed_int32(text);
     if (number < 0)
         throw "Negative integers not allowed";
     return number;
