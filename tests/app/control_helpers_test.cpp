@@ -48,7 +48,14 @@ std::string thrown(const std::function<void()>& act)
 
 class ControlHelpersTest : public ShellTest {
 protected:
-    std::unique_ptr<Window> w = control_window();
+    // After the shell's set-up, which starts the application a widget needs.
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        w = control_window();
+    }
+
+    std::unique_ptr<Window> w;
     Control edit() const { return w->control(kEdit); }
 };
 

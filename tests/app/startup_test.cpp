@@ -116,7 +116,7 @@ TEST_F(StartupTest, TheProgramEndsWithAMessageAndAFailureStatus)
     environment.insert("ORRELIN_TEST_UI", QString::fromStdString(folder));
     program.setProcessEnvironment(environment);
     program.start(ORRELIN_UI_PROBE, QStringList());
-    ASSERT_TRUE(program.waitForFinished(30000));
+    ASSERT_TRUE(program.waitForFinished(Gui::patience_ms));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_NE(program.exitCode(), 0);
     EXPECT_NE(program.readAllStandardError().indexOf("Options.ui"), -1);

@@ -103,7 +103,7 @@ TEST(CommandDispatcher, QuitNotHandledEndsTheLoop)
     CommandDispatcher::instance().post(four_char_code("quit"));
     QTimer stop;  // should the loop go on running
     QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    stop.start(5000);
+    stop.start(Gui::patience_ms);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(r.seen, (std::vector<std::string>{"process quit"}));
 }

@@ -303,7 +303,7 @@ TEST_F(MainWindows, ClosingTheLastMainWindowEndsTheLoop)
     QTimer::singleShot(0, [w] { w->qt_widget()->close(); });
     QTimer stop;  // should the loop go on running
     QObject::connect(&stop, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    stop.start(5000);
+    stop.start(Gui::patience_ms);
     const int status = QApplication::exec();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     EXPECT_EQ(status, 0);

@@ -4,9 +4,9 @@
 // Drives the program's real windows from tests. The application object is
 // started once for the whole test program, with scripted modal services in
 // place (tests/support/scripted_dialogs.h) and the interface files compiled
-// in. It needs an X display: CI runs the GUI test programs under
-// `xvfb-run -a`, and so can a developer (tests/CMakeLists.txt registers them
-// that way); the OSMesa drawing tests need none.
+// in. It needs an X display: ctest runs the GUI test programs under
+// tests/support/with_xvfb, and so can a developer (tests/CMakeLists.txt
+// registers them that way); the OSMesa drawing tests need none.
 //
 //   Gui& gui = Gui::start();
 //   gui.dialogs.clear();
@@ -45,8 +45,13 @@ public:
 
     // Runs the events waiting now, posted and deferred ones included.
     void process_events() const;
+    // How long a test waits for what the program does before it fails.
+    // Only a failing test ever waits that long, so it stays far above what
+    // the sanitizer build needs on a busy two-core machine.
+    static constexpr int patience_ms = 120000;
+
     // Runs events until done() holds; false when timeout_ms passed first.
-    bool wait_until(const std::function<bool()>& done, int timeout_ms = 5000) const;
+    bool wait_until(const std::function<bool()>& done, int timeout_ms = patience_ms) const;
 
     // Sends a command now, as a menu item would (no item); its status.
     int send_command(const std::string& id) const;

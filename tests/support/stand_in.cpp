@@ -17,7 +17,8 @@ extern char** environ;
 
 namespace {
 
-const int PORT_WAIT_MS = 10000;
+// Bounds a stand-in that failed to start; a slow machine never comes near.
+const int PORT_WAIT_MS = 60000;
 
 // The first line the stand-in writes, within the wait.
 std::string first_line(int fd)
