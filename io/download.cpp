@@ -67,8 +67,8 @@ SeqEntryOwner download(GenomeRecord& record, int gi, const DownloadTexts& texts)
     return entry;
 }
 
-// The toolkit's stream keeps no count of failed writes that its close would
-// report: its buffer and the file's are flushed and checked here.
+// The toolkit's close reports no failed write: its buffer and the file's
+// are flushed and checked here, before it.
 void save_entry(SeqEntryPtr entry, const std::string& path)
 {
     SavedFile saved(path, SAVE_FAILURE);
