@@ -6,8 +6,11 @@
 #include <objsset.h>
 #include <pmfapi.h>
 
+#include <cstdio>
+
 #include "io/ncbi_network.h"
 #include "io/ncbi_owners.h"
+#include "io/saved_file.h"
 #include "io/seq_entry_import.h"
 #include "io/verified_tls.h"
 #include "model/seq_id.h"
@@ -34,6 +37,8 @@ const DownloadTexts SAVING = {
     "Error downloading: ",
     "",
 };
+
+const char* const SAVE_FAILURE = "Unable to save file to disk. Please check file name.";
 
 SeqIdChain gi_seqid(int gi)
 {
@@ -62,6 +67,21 @@ SeqEntryOwner download(GenomeRecord& record, int gi, const DownloadTexts& texts)
     return entry;
 }
 
+// The toolkit's close reports no failed write: its buffer and the file's
+// are flushed and checked here, before it.
+void save_entry(SeqEntryPtr entry, const std::string& path)
+{
+    SavedFile saved(path, SAVE_FAILURE);
+    AsnIoOwner out(AsnIoOpen(const_cast<char*>(saved.path().c_str()), const_cast<char*>("w")));
+    if (!out || !SeqEntryAsnWrite(entry, out.get(), nullptr))
+        throw SAVE_FAILURE;
+    AsnIoFlush(out.get());
+    if (out->io_failure || std::fflush(out->fp) != 0 || std::ferror(out->fp))
+        throw SAVE_FAILURE;
+    out.reset();
+    saved.commit(SAVE_FAILURE);
+}
+
 } // namespace
 
 int loadNetASN(GenomeRecord& record, const int& gi)
@@ -81,8 +101,6 @@ int loadNetASN(GenomeRecord& record, const int& gi, const std::string& path)
         throw "loadNetASN: SeqEntryLoad failed";
     const NetFetchSession fetching;
     const SeqEntryOwner entry = download(record, gi, SAVING);
-    AsnIoOwner out(AsnIoOpen(const_cast<char*>(path.c_str()), const_cast<char*>("w")));
-    if (!out || !SeqEntryAsnWrite(entry.get(), out.get(), nullptr))
-        throw "Unable to save file to disk. Please check file name.";
+    save_entry(entry.get(), path);
     return 1;
 }

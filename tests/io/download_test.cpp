@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "io/asn_reader.h"
 #include "io/download.h"
 #include "tests/support/ncbi_fixtures.h"
 #include "io/ncbi_network.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/record_text.h"
 #include "tests/support/stand_in.h"
 #include "tests/support/temp_file.h"
@@ -145,6 +148,31 @@ TEST_F(Download, UnwritableFileGivesTheSaveMessage)
         FAIL();
     } catch (const char* message) {
         EXPECT_STREQ("Unable to save file to disk. Please check file name.", message);
+    }
+    EXPECT_EQ(0, net_fetch_flag);
+}
+
+// A disk that fills up part way, or a full device: the save is reported;
+// a file it would have replaced stays byte for byte, and a new one is not
+// left half written.
+TEST_F(Download, AFailedSaveGivesTheSaveMessageAndLeavesTheFolderAsItWas)
+{
+    serve_fixture("nuc_prot.asn");
+    const char* const message = "Unable to save file to disk. Please check file name.";
+    TempDir saves;
+    const std::string kept = saves.file("kept.asn"), fresh = saves.file("fresh.asn");
+    const std::string old = "Seq-entry ::= the user's record\n";
+    std::ofstream(kept) << old;
+    GenomeRecord record;
+    {
+        const FileSizeLimit full(256);
+        for (const std::string& path : {kept, fresh})
+            EXPECT_EQ(message, thrown_message([&] { loadNetASN(record, 1001, path); })) << path;
+    }
+    EXPECT_EQ(old, read_file(kept));
+    EXPECT_EQ(std::vector<std::string>{"kept.asn"}, folder_files(saves.path()));
+    if (std::filesystem::exists("/dev/full")) {
+        EXPECT_EQ(message, thrown_message([&] { loadNetASN(record, 1001, "/dev/full"); }));
     }
     EXPECT_EQ(0, net_fetch_flag);
 }

@@ -5,6 +5,7 @@
 // the readers take paths.
 
 #include <string>
+#include <vector>
 
 class TempFile {
 public:
@@ -33,6 +34,10 @@ public:
 private:
     std::string name;
 };
+
+// The names of the files a folder holds, sorted: what a failed save must
+// not have added to.
+std::vector<std::string> folder_files(const std::string& folder);
 
 // The whole content of a file.
 std::string read_file(const std::string& path);

@@ -5,6 +5,7 @@
 #include <list>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "io/fasta_writer.h"
 #include "io/genbank_writer.h"
@@ -12,6 +13,7 @@
 #include "row_builder.h"
 #include "search_rows.h"
 #include "status_titles.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temp_file.h"
 #include "tests/support/thrown.h"
 #include "view/genome/genome_page.h"
@@ -160,4 +162,35 @@ TEST(GenomeExport, FilesThatCannotBeWrittenAreReported)
     StatusTitles titles;
     EXPECT_EQ(thrown_message([&] { e.page.export_genomes("/dev/full"); }), "Unable to write export file");
     EXPECT_FALSE(titles.shown("Finished exporting genome(s)"));
+}
+
+// A disk that fills up part way: a file the export would replace stays
+// byte for byte, and a new one is not left half written; either way the
+// folder holds nothing else afterwards.
+TEST(GenomeExport, AFailedWriteLeavesTheFolderAsItWas)
+{
+    const int formats[] = {EXPORT_GENBANK, EXPORT_GENOME_FASTA, EXPORT_PTT};
+    const size_t room = 64;
+    for (int format : formats) {
+        ExportPage e;
+        e.rows[0]->m_selected = 1;
+        ASSERT_TRUE(e.page.set_export_format(format));
+        TempDir whole;
+        e.page.export_genomes(whole.file("out"));
+        ASSERT_GT(read_file(whole.file("out")).size(), room) << format;
+
+        TempDir dir;
+        const std::string kept = dir.file("kept"), fresh = dir.file("fresh");
+        const std::string old = "LOCUS       old\n//\n";
+        std::ofstream(kept) << old;
+        {
+            const FileSizeLimit full(room);
+            EXPECT_EQ(thrown_message([&] { e.page.export_genomes(kept); }), "Unable to write export file")
+                << format;
+            EXPECT_EQ(thrown_message([&] { e.page.export_genomes(fresh); }), "Unable to write export file")
+                << format;
+        }
+        EXPECT_EQ(read_file(kept), old) << format;
+        EXPECT_EQ(folder_files(dir.path()), std::vector<std::string>{"kept"}) << format;
+    }
 }

@@ -3,10 +3,12 @@
 #include <GL/gl.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "gif_image.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/offscreen_gl.h"
 #include "tests/support/temp_file.h"
 #include "tests/support/thrown.h"
@@ -117,6 +119,28 @@ TEST(GifFile, AFullDiskIsReportedAndTheDeviceStays)
     Pixels block(64, 64);
     EXPECT_EQ(thrown_message([&] { write_gif(block.rgb.data(), 64, 64, "/dev/full"); }), "Unable to write gif file!");
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
+// A disk that fills up part way: the picture the file held stays byte for
+// byte, and a new file is not left half written; the folder holds nothing
+// else afterwards.
+TEST(GifFile, AFailedWriteLeavesTheFolderAsItWas)
+{
+    Pixels block(64, 64);
+    for (int x = 0; x < 64; ++x)
+        block.set(x, x, gray(x + 1));
+    TempDir dir;
+    const std::string kept = dir.file("kept.gif"), fresh = dir.file("fresh.gif");
+    const std::string old = "GIF89a the user's picture";
+    std::ofstream(kept) << old;
+    {
+        const FileSizeLimit full(100);
+        for (const std::string& path : {kept, fresh})
+            EXPECT_EQ(thrown_message([&] { write_gif(block.rgb.data(), 64, 64, path); }), "Unable to write gif file!")
+                << path;
+    }
+    EXPECT_EQ(read_file(kept), old);
+    EXPECT_EQ(folder_files(dir.path()), std::vector<std::string>{"kept.gif"});
 }
 
 TEST(FramePixels, ReadsTheFrameBottomRowFirstWithoutGaps)

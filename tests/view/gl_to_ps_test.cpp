@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/support/file_size_limit.h"
 #include "tests/support/offscreen_gl.h"
 #include "tests/support/temp_file.h"
 #include "tests/support/thrown.h"
@@ -266,6 +268,31 @@ TEST(GLtoPS, AFullDiskIsReported)
               }),
               "GLtoPS: Unable to write to file");
     EXPECT_TRUE(std::filesystem::exists("/dev/full"));
+}
+
+// A disk that fills up part way: the picture the file held stays byte for
+// byte, and a new file is not left half written; the folder holds nothing
+// else afterwards.
+TEST(GLtoPS, AFailedWriteLeavesTheFolderAsItWas)
+{
+    PixelScene scene;
+    TempDir dir;
+    const std::string kept = dir.file("kept.eps"), fresh = dir.file("fresh.eps");
+    const std::string old = "%!PS-Adobe-2.0 EPSF-2.0\n% the user's picture\n";
+    std::ofstream(kept) << old;
+    const FileSizeLimit full(4096);
+    for (const std::string& path : {kept, fresh})
+        EXPECT_EQ(thrown_message([&] {
+                      GLtoPS ps(path, -1);
+                      ps.begin();
+                      for (int i = 0; i < 2000; ++i)
+                          glRectf(float(i % 40), 0, float(i % 40) + 1, 30);
+                      ps.end();
+                  }),
+                  "GLtoPS: Unable to write to file")
+            << path;
+    EXPECT_EQ(read_file(kept), old);
+    EXPECT_EQ(folder_files(dir.path()), std::vector<std::string>{"kept.eps"});
 }
 
 TEST(PsNumber, WritesAsTheStreamDefaultDoes)

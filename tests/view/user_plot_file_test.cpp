@@ -54,7 +54,8 @@ TEST(PlotLine, KindsAndPoints)
         {"0.4 0.5", 3, PLOT_DATA, {{3, 0.4f}, {4, 0.5f}}, 5},
         {"7", 0, PLOT_DATA, {{0, 7}}, 1},                     // a single column is a run
         {"12abc 3.5e1x\r", 0, PLOT_DATA, {{12, 35}}, 0},       // the rest of a token is ignored
-        {"-1 -.5", 0, PLOT_DATA, {{4294967295u, -0.5f}}, 0},   // a negative position wraps
+        {"-0 -.5", 0, PLOT_DATA, {{0, -0.5f}}, 0},
+        {"4294967295 1", 0, PLOT_DATA, {{4294967295u, 1}}, 0},   // the last 32-bit position
         {"x y", 0, PLOT_DATA, {{0, 0}}, 0},
     };
     for (const LineCase& c : cases) {
@@ -64,10 +65,20 @@ TEST(PlotLine, KindsAndPoints)
         EXPECT_EQ(points, c.points) << c.line;
         EXPECT_EQ(counter, c.counter_after) << c.line;
     }
-    PlotPoints points;
-    uint32_t counter = 0;
-    EXPECT_EQ(thrown_message([&] { classify_plot_line("1 1e999", points, counter); }),
-              "Unable to read genome plot value");
+    const struct {
+        const char* line;
+        const char* message;
+    } failures[] = {
+        {"1 1e999", "Unable to read genome plot value"},
+        {"-1 -.5", "Unable to read genome plot position"},
+        {"4294967296 1", "Unable to read genome plot position"},   // would wrap to 0
+        {"99999999999999999999 1", "Unable to read genome plot position"},
+    };
+    for (const auto& f : failures) {
+        PlotPoints points;
+        uint32_t counter = 0;
+        EXPECT_EQ(thrown_message([&] { classify_plot_line(f.line, points, counter); }), f.message) << f.line;
+    }
     EXPECT_EQ(header_identifier(">  gi|1001 Escherichia coli"), "gi|1001");
 }
 
@@ -91,6 +102,16 @@ TEST(UserPlotFile, DataWithoutHeaderGoesToTheSelectedRowsOrTheOnlyRow)
 
     std::istringstream with_header("5 0.25\n>gi|77\n1 2\n");
     EXPECT_EQ(thrown_message([&] { read_genome_plot(page, with_header); }), NOT_FOUND);
+}
+
+// A file of negative positions is told apart from one whose headers name
+// no row: the selected row could have taken its points.
+TEST(UserPlotFile, NegativePositionsAreReportedAsSuch)
+{
+    PlotPage p;
+    p.second.m_selected = 1;
+    EXPECT_EQ(p.read("-10 0.5\n-5 0.7\n"), "Unable to read genome plot position");
+    EXPECT_EQ(p.read(">gi|1001\n10 1\n-5 2\n20 3\n"), "Unable to read genome plot position");
 }
 
 TEST(UserPlotFile, HeadersNameRowsByIdentifier)

@@ -5,6 +5,8 @@
 
 namespace {
 
+const char* const WRITE_FAILURE = "GLtoPS: Unable to write to file";
+
 // The procedures the primitives call. gouraudtriangle halves a triangle
 // whose corner colours differ by threshold or more in any component, down
 // to triangles flat enough to fill in the mean of their corners.
@@ -58,11 +60,11 @@ void GLtoPS::write_eps(int count)
     write_primitives(count);
     m_out << "grestore\n\n";
     m_out << "%Add `showpage' to the end of this file to be able to print to a printer.\n";
-    m_out.flush();
     // A full disk must not pass for a picture.
+    m_out.close();
     if (!m_out)
-        throw "GLtoPS: Unable to write to file";
-    m_written = true;
+        throw WRITE_FAILURE;
+    m_file.commit(WRITE_FAILURE);
 }
 
 void GLtoPS::write_header()

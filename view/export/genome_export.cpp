@@ -6,6 +6,7 @@
 #include "io/fasta_writer.h"
 #include "io/genbank_writer.h"
 #include "io/ptt_table.h"
+#include "io/saved_file.h"
 #include "model/status_text.h"
 
 namespace {
@@ -51,18 +52,21 @@ std::list<const Genome*> chosen_rows(const GenomePage& page)
     return chosen;
 }
 
+const char* const WRITE_FAILURE = "Unable to write export file";
+
 // A file that was not written whole is reported, never passed off as an
 // export.
 void check_written(const std::ostream& out)
 {
     if (!out)
-        throw "Unable to write export file";
+        throw WRITE_FAILURE;
 }
 
 void write_file(const GenomePage& page, const std::string& path, const ExportKind& kind,
                 const std::list<int>& types)
 {
-    std::ofstream out(path, std::ios::out | std::ios::trunc);
+    SavedFile saved(path, kind.open_failure);
+    std::ofstream out(saved.path(), std::ios::out | std::ios::trunc);
     if (!out)
         throw kind.open_failure;
     for (const Genome* row : chosen_rows(page)) {
@@ -73,6 +77,7 @@ void write_file(const GenomePage& page, const std::string& path, const ExportKin
     }
     out.close();
     check_written(out);
+    saved.commit(WRITE_FAILURE);
 }
 
 } // namespace

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "io/saved_file.h"
 #include "view/export/gif_palette.h"
-#include "view/export/unfinished_file.h"
 
 namespace {
 
@@ -32,17 +32,20 @@ std::vector<int> palette_entries(gdImagePtr image, const std::vector<uint32_t>& 
     return entries;
 }
 
+const char* const OPEN_FAILURE = "Unable to open gif file for writing!";
+const char* const WRITE_FAILURE = "Unable to write gif file!";
+
 void save_image(gdImagePtr image, const std::string& path)
 {
-    FILE* file = std::fopen(path.c_str(), "w+b");
+    SavedFile saved(path, OPEN_FAILURE);
+    FILE* file = std::fopen(saved.path().c_str(), "w+b");
     if (!file)
-        throw "Unable to open gif file for writing!";
+        throw OPEN_FAILURE;
     gdImageGif(image, file);
     const bool failed = std::ferror(file) != 0;
-    if (std::fclose(file) != 0 || failed) {
-        remove_unfinished_file(path);
-        throw "Unable to write gif file!";
-    }
+    if (std::fclose(file) != 0 || failed)
+        throw WRITE_FAILURE;
+    saved.commit(WRITE_FAILURE);
 }
 
 }

@@ -9,10 +9,11 @@
 #include <cstdint>
 #include <string>
 
-// rgb: width × height pixels of 3 bytes, bottom row first. Throws "Unable
-// to allocate memory for gif image" before the file is touched, "Unable to
-// open gif file for writing!", or "Unable to write gif file!" after
-// removing what was written.
+// rgb: width × height pixels of 3 bytes, bottom row first. The file is
+// saved as io/saved_file.h saves one. Throws "Unable to allocate memory for
+// gif image" before the file is touched, "Unable to open gif file for
+// writing!", or "Unable to write gif file!"; a file it would have replaced
+// stays as it was.
 void write_gif(const uint8_t* rgb, int width, int height, const std::string& path);
 
 #endif

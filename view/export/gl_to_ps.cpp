@@ -5,30 +5,23 @@
 #include <climits>
 #include <new>
 
-#include "view/export/unfinished_file.h"
-
 namespace {
 
 const int DEFAULT_FLOATS = 1 << 20;
+const char* const OPEN_FAILURE = "GLtoPS: Invalid file handle";
 
 }
 
 GLtoPS::GLtoPS(const std::string& path, int size)
-    : m_size(size > 0 ? size : DEFAULT_FLOATS), m_path(path)
+    : m_size(size > 0 ? size : DEFAULT_FLOATS), m_file(path, OPEN_FAILURE)
 {
     // One stream with a large buffer of its own: the file is written in
     // few system calls however many fragments the frame has.
     m_out.rdbuf()->pubsetbuf(m_stream_buffer, sizeof m_stream_buffer);
-    m_out.open(path, std::ios::out | std::ios::trunc);
+    m_out.open(m_file.path(), std::ios::out | std::ios::trunc);
     if (!m_out)
-        throw "GLtoPS: Invalid file handle";
-    try {
-        allocate(m_size);
-    } catch (...) {
-        m_out.close();
-        remove_unfinished_file(m_path);
-        throw;
-    }
+        throw OPEN_FAILURE;
+    allocate(m_size);
 }
 
 GLtoPS::~GLtoPS()
@@ -42,10 +35,6 @@ GLtoPS::~GLtoPS()
         glRenderMode(GL_RENDER);
         while (glGetError() != GL_NO_ERROR) {
         }
-    }
-    if (!m_written) {
-        m_out.close();
-        remove_unfinished_file(m_path);
     }
 }
 

@@ -16,16 +16,19 @@
 // The feedback buffer doubles whenever a frame does not fit, so the picture
 // does not depend on the starting size. Whenever a GLtoPS goes away, OpenGL
 // is back in render mode (any primitive a failure left open ended first)
-// before the buffer is freed; a file not written whole is removed.
+// before the buffer is freed. The file is saved as io/saved_file.h saves
+// one: until the picture is whole, a file it would replace stays as it was.
 
 #include <cstddef>
 #include <fstream>
 #include <memory>
 #include <string>
 
+#include "io/saved_file.h"
+
 class GLtoPS {
 public:
-    // Opens the file (emptied) and allocates size floats, 2^20 for a size
+    // Opens the file (a new one beside the path) and allocates size floats, 2^20 for a size
     // of 0 or less. Throws "GLtoPS: Invalid file handle" or "GLtoPS: Unable
     // to allocate memory for feedback buffer".
     GLtoPS(const std::string& path, int size);
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<float[]> m_buffer;
     int m_size;
     char m_stream_buffer[1 << 16];   // the file's, set before it opens
+    SavedFile m_file;   // before the stream, so that it goes after it
     std::ofstream m_out;
     float m_clear_color[4] = {0, 0, 0, 0};
     float m_viewport[4] = {0, 0, 0, 0};
@@ -61,9 +65,7 @@ private:
     float m_threshold = 0.075f;
     // Pieces of a shaded line per unit of colour difference and of length.
     float m_line_step_factor = 0.06f;
-    std::string m_path;
     bool m_feedback = false;   // between begin and end
-    bool m_written = false;    // the file is whole
 
     void allocate(int size);
     void write_header();

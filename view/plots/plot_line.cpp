@@ -31,18 +31,24 @@ std::string_view next_token(std::string_view line, size_t& i)
 }
 
 // A whole number from the token's start (a sign and digits, the rest
-// ignored, 0 without digits), kept modulo 2^32 as a C reader stores it,
-// so -1 is the largest position.
+// ignored, 0 without digits). A position below 0 or past 32 bits names no
+// base: kept modulo 2^32 it would land on some other base, or past the end
+// of every genome and so blame the file's headers.
 uint32_t position_of(std::string_view token)
 {
     size_t i = 0;
     const bool negative = i < token.size() && token[i] == '-';
     if (i < token.size() && (token[i] == '-' || token[i] == '+'))
         ++i;
-    uint32_t value = 0;
-    for (; i < token.size() && is_digit(token[i]); ++i)
-        value = value * 10 + uint32_t(token[i] - '0');
-    return negative ? 0u - value : value;
+    uint64_t value = 0;
+    for (; i < token.size() && is_digit(token[i]); ++i) {
+        value = value * 10 + uint64_t(token[i] - '0');
+        if (value > UINT32_MAX)
+            throw "Unable to read genome plot position";
+    }
+    if (negative && value != 0)
+        throw "Unable to read genome plot position";
+    return uint32_t(value);
 }
 
 // The longest start of the token that is a decimal number (sign, digits,

@@ -25,7 +25,8 @@ enum PlotLineKind {
 
 // The kind of the line; a data line's points are appended to the block's.
 // Fails with "Unable to read genome plot value" for a value beyond the
-// range of a float.
+// range of a float, and with "Unable to read genome plot position" for a
+// position below 0 or beyond 32 bits.
 PlotLineKind classify_plot_line(const std::string& line, PlotPoints& points, uint32_t& counter);
 
 // The identifier of a header line: its first word after the '>'.
