@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
+#include <utility>
 
 #include <ncbi.h>
 #include <objloc.h>
@@ -267,5 +268,9 @@ void GenomeRecord::reverse_complement()
     }
     sort_annotations();
     seq = seq.reverse_complement();
+    // The other strand pairs every A with a T and every G with a C, so its
+    // composition is this one with those shares swapped.
+    std::swap(a_fraction, t_fraction);
+    std::swap(g_fraction, c_fraction);
     reversed = reversed ? 0 : 1;
 }

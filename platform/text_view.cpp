@@ -1,6 +1,12 @@
 #include "platform/text_view.h"
 
+#include <algorithm>
+#include <initializer_list>
+
+#include <QEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -9,10 +15,34 @@
 
 namespace {
 
-// Room below the last line and after the longest one.
+// The editing keys that act on the text rather than on the page; those
+// that change it only where it can be changed.
+bool is_text_key(const QKeyEvent& key, bool read_only)
+{
+    auto any_of = [&key](std::initializer_list<QKeySequence::StandardKey> keys) {
+        return std::any_of(keys.begin(), keys.end(), [&key](QKeySequence::StandardKey k) { return key.matches(k); });
+    };
+    return any_of({QKeySequence::SelectAll, QKeySequence::Copy}) ||
+           (!read_only && any_of({QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo}));
+}
+
+// Room below the last line and after the longest one. The front main
+// window's menu shortcuts answer wherever the focus is, so the text claims
+// its own editing keys first: Select All with the focus here selects the
+// text, not the rows.
 class ReportEdit : public QPlainTextEdit {
 public:
     explicit ReportEdit(QWidget* parent) : QPlainTextEdit(parent) { setViewportMargins(0, 0, 10, 10); }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ShortcutOverride && is_text_key(*static_cast<QKeyEvent*>(e), isReadOnly())) {
+            e->accept();
+            return true;
+        }
+        return QPlainTextEdit::event(e);
+    }
 };
 
 }

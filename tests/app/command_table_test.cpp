@@ -5,8 +5,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
 #include <QTest>
 
+#include "app/dialogs/report_text.h"
 #include "app/main/app_event.h"
 #include "app/main/command_table.h"
 #include "app/main/dialog_windows.h"
@@ -44,6 +47,37 @@ size_t selected_rows(const GenomePage& page)
 std::string info_text()
 {
     return gInfoWindow->text_view(kInfoText).text();
+}
+
+// A text view of a dialog in front with the focus, as after a click into it.
+QPlainTextEdit* focus_text_view(const Window& dialog, ControlID id)
+{
+    QPlainTextEdit* view = dialog.text_view(id).qt_widget();
+    dialog.select();
+    QApplication::setActiveWindow(dialog.qt_widget());
+    view->setFocus();
+    return view;
+}
+
+void control_key(QWidget* widget, Qt::Key key)
+{
+    QTest::keyClick(widget, key, Qt::ControlModifier);
+}
+
+std::string clipboard_text()
+{
+    return QApplication::clipboard()->text().toStdString();
+}
+
+// Find's shortcut, which a text has no use for, pressed in the text view:
+// whether it still reached the main window's menus and showed Find.
+bool find_shortcut_reaches_the_menus(const Gui& gui, QWidget* text)
+{
+    gui.send_command("fclo");
+    control_key(text, Qt::Key_F);
+    const bool shown = gFindWindow->is_visible();
+    gui.send_command("fclo");
+    return shown;
 }
 
 // One command: what the page is given first, what shows the command ran,
@@ -414,4 +448,45 @@ TEST_F(CommandTableTest, MenuShortcutsReachTheFrontWindowFromADialog)
     EXPECT_EQ(page(front).m_genomes.front().m_selected, 1);
     EXPECT_EQ(page(back).m_genomes.front().m_selected, 0);
     gui->send_command("fclo");
+}
+
+TEST_F(CommandTableTest, TextViewsKeepTheirEditingKeysFromTheMenus)
+{
+    load_small_rows(*window, 2);
+    ShowInfoText("GENE: [0..9]\nLength = 10 bases\n");
+    QPlainTextEdit* info = focus_text_view(*gInfoWindow, kInfoText);
+    QApplication::clipboard()->setText("before");
+    control_key(info, Qt::Key_A);
+    control_key(info, Qt::Key_C);
+    EXPECT_EQ(clipboard_text(), info_text());
+    EXPECT_EQ(selected_rows(page(*window)), 0u);
+
+    EXPECT_TRUE(find_shortcut_reaches_the_menus(*gui, info));
+    gInfoWindow->hide();
+
+    // The main window's own Select All selects every visible row.
+    QApplication::setActiveWindow(window->qt_widget());
+    gui->key(*window, Qt::Key_A, Qt::ControlModifier);
+    gui->process_events();
+    EXPECT_EQ(selected_rows(page(*window)), 2u);
+}
+
+TEST_F(CommandTableTest, TheAnnotationNoteKeepsItsEditingKeysFromTheMenus)
+{
+    load_small_rows(*window, 2);
+    QPlainTextEdit* note = focus_text_view(*gAnnotateWindow, kAnnotNote);
+    gAnnotateWindow->text_view(kAnnotNote).set_text("old note");
+    QApplication::clipboard()->setText("pasted");
+    control_key(note, Qt::Key_A);
+    control_key(note, Qt::Key_V);
+    EXPECT_EQ(gAnnotateWindow->text_view(kAnnotNote).text(), "pasted");
+    control_key(note, Qt::Key_Z);
+    EXPECT_EQ(gAnnotateWindow->text_view(kAnnotNote).text(), "old note");
+    control_key(note, Qt::Key_A);
+    control_key(note, Qt::Key_X);
+    EXPECT_EQ(gAnnotateWindow->text_view(kAnnotNote).text(), "");
+    EXPECT_EQ(clipboard_text(), "old note");
+    EXPECT_EQ(selected_rows(page(*window)), 0u);
+    EXPECT_TRUE(find_shortcut_reaches_the_menus(*gui, note));
+    gAnnotateWindow->hide();
 }

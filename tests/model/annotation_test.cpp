@@ -306,6 +306,27 @@ TEST(GenomeRecord, ReverseComplementTwiceRestoresTheRecord)
     EXPECT_EQ(summary(r), summary(original));
 }
 
+TEST(GenomeRecord, ReverseComplementSwapsThePairedShares)
+{
+    GenomeRecord r;
+    r.seq = DNA3Seq(std::string("AAAAATTGGCN"));
+    r.gc_fraction = 0.3f;
+    r.a_fraction = 0.4f;
+    r.t_fraction = 0.2f;
+    r.g_fraction = 0.1f;
+    r.c_fraction = 0.2f;
+    r.other_fraction = 0.1f;
+    auto shares = [](const GenomeRecord& record) {
+        return std::vector<float>{record.gc_fraction, record.a_fraction, record.t_fraction,
+                                  record.g_fraction,  record.c_fraction, record.other_fraction};
+    };
+
+    r.reverse_complement();
+    EXPECT_EQ(shares(r), (std::vector<float>{0.3f, 0.2f, 0.4f, 0.2f, 0.1f, 0.1f}));
+    r.reverse_complement();
+    EXPECT_EQ(shares(r), (std::vector<float>{0.3f, 0.4f, 0.2f, 0.1f, 0.2f, 0.1f}));
+}
+
 TEST(GenomeRecord, SelectionAndListUpkeep)
 {
     GenomeRecord r;

@@ -16,6 +16,17 @@ std::string plot_lines(const char* mean, const char* max, const char* min)
     return std::string("<plot> = ") + mean + "\nmax(plot) = " + max + "\nmin(plot) = " + min + "\n";
 }
 
+// The shares a reader writes into the record, none of them other bases.
+void set_composition(GenomeRecord& record, float gc, float a, float t, float g, float c)
+{
+    record.gc_fraction = gc;
+    record.a_fraction = a;
+    record.t_fraction = t;
+    record.g_fraction = g;
+    record.c_fraction = c;
+    record.other_fraction = 0;
+}
+
 } // namespace
 
 TEST(InfoText, RecordInfoWithoutASelectedAnnotation)
@@ -23,12 +34,7 @@ TEST(InfoText, RecordInfoWithoutASelectedAnnotation)
     GenomePage page;
     Genome& row = RowBuilder(1000).annotation(GENE, 10, 99).add_to(page);
     row.m_record.taxa[TAXON_ORGANISM] = "Testus";
-    row.m_record.gc_fraction = 0.5f;
-    row.m_record.a_fraction = 0.25f;
-    row.m_record.t_fraction = 0.25f;
-    row.m_record.g_fraction = 0.2f;
-    row.m_record.c_fraction = 0.3f;
-    row.m_record.other_fraction = 0;
+    set_composition(row.m_record, 0.5f, 0.25f, 0.25f, 0.2f, 0.3f);
     const std::string text = row.info_text();
     EXPECT_EQ(text.substr(text.find("Total = ")),
               "Total = 1\n"
@@ -36,6 +42,23 @@ TEST(InfoText, RecordInfoWithoutASelectedAnnotation)
               "%GC = 50\n%A = 25\n%T = 25\n%G = 20\n%C = 30\n%other = 0\n");
     row.m_record.circular = 0;
     EXPECT_NE(row.info_text().find("\nLinear molecule with 1000 bases\n"), std::string::npos);
+}
+
+TEST(InfoText, RecordCompositionFollowsTheReverseComplement)
+{
+    GenomePage page;
+    Genome& row = RowBuilder("AAAAATTGGC").selected().add_to(page);
+    set_composition(row.m_record, 0.3f, 0.5f, 0.2f, 0.2f, 0.1f);
+    auto composition = [&row] {
+        const std::string text = row.info_text();
+        return text.substr(text.find("%GC = "));
+    };
+
+    ASSERT_EQ(page.complement_genomes(), 1);
+    // The row now reads GCCAATTTTT.
+    EXPECT_EQ(composition(), "%GC = 30\n%A = 20\n%T = 50\n%G = 10\n%C = 20\n%other = 0\n");
+    ASSERT_EQ(page.complement_genomes(), 1);
+    EXPECT_EQ(composition(), "%GC = 30\n%A = 50\n%T = 20\n%G = 20\n%C = 10\n%other = 0\n");
 }
 
 TEST(InfoText, FirstSelectedAnnotationWithItsComposition)
