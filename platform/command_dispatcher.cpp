@@ -13,6 +13,7 @@
 #include "platform/entry_guard.h"
 #include "platform/four_char_code.h"
 #include "platform/handler_status.h"
+#include "platform/window_list.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ int CommandDispatcher::send(const Command& command)
 {
     const int status = handler ? handler(CommandEventKind::process, command) : not_handled;
     if (status == not_handled && command.id == four_char_code("quit"))
-        QCoreApplication::quit();
+        quit_application();
     return status;
 }
 

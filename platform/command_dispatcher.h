@@ -6,7 +6,8 @@
 // shell installs; so do the update-status queries that set a menu's enabling
 // and check marks before it shows (and after the front main window changed,
 // so that shortcuts follow too). A command the handler answers not_handled
-// gets the default handling: 'quit' ends the event loop; others do nothing.
+// gets the default handling: 'quit' closes the main windows and ends the
+// event loop; others do nothing.
 
 #include <functional>
 #include <vector>

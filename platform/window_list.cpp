@@ -75,6 +75,14 @@ void remove_main_window(MainWindow* window)
         QCoreApplication::quit();
 }
 
+void quit_application()
+{
+    for (MainWindow* w : main_windows())
+        w->close();
+    // Queued behind the windows' deletion.
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+}
+
 MainWindow* front_main_window()
 {
     return windows().empty() ? nullptr : windows().front();

@@ -24,6 +24,11 @@ void bring_to_front(MainWindow* window);
 // the last window).
 void remove_main_window(MainWindow* window);
 
+// Closes every main window and ends the event loop with status 0. Qt's own
+// quit would stop at the first window that does not accept its close
+// event, which a main window never does: it closes itself.
+void quit_application();
+
 // The front main window; null when none is open.
 MainWindow* front_main_window();
 QWidget* front_main_widget();

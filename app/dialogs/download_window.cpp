@@ -36,11 +36,15 @@ std::vector<DownloadResult> selected_results(const ListView& list)
 // goes on with the next.
 void download(GenomePage& page, const DownloadResult& result, bool save, const std::string& path)
 {
-    status_text << "Downloading GI " << static_cast<unsigned long>(uint32_t(result.gi)) << " ..." << status_flush;
+    const unsigned long gi = uint32_t(result.gi);
+    status_text << "Downloading GI " << gi << " ..." << status_flush;
     bool loaded = true;
     const bool returned = RunWatched(
         [&] { loaded = (save ? page.download_and_save_record(result.gi, path) : page.download_record(result.gi)) != 0; },
         unhandled_error_message, report_error_explanation);
+    // The alert said why; the title must not go on saying it downloads.
+    if (!returned)
+        status_text << "Could not download GI " << gi << status_flush;
     if (returned && !loaded)
         show_alert("Did not read any sequence data for this genome. Try downloading directly from the NCBI");
 }

@@ -1,28 +1,31 @@
 #include "app/dialogs/open_documents.h"
 
+#include <optional>
+
+#include "app/dialogs/refused_files.h"
+#include "app/dialogs/wait_cursor.h"
 #include "app/main/main_window_data.h"
 #include "io/file_type.h"
-#include "platform/cursor.h"
 #include "platform/services.h"
 #include "platform/window_list.h"
 
 namespace {
 
-// Loads one file; false when it failed.
-bool load_document(GenomePage& page, const std::string& path)
+// Loads one file; why it failed, when it did.
+std::optional<std::string> load_document(GenomePage& page, const std::string& path)
 {
-    show_wait_cursor();
+    bool usable = true;
     try {
-        if (!page.load_file(path, guess_file_type(path))) {
-            show_arrow_cursor();
-            show_alert("Did not read any sequence data for this genome. Try downloading directly from the NCBI");
-        }
+        const WaitCursor waiting;
+        usable = page.load_file(path, guess_file_type(path)) != 0;
+    } catch (const char* message) {
+        return std::string(message);
     } catch (...) {
-        show_arrow_cursor();
-        return false;
+        return std::string("Unknown datafile loading error");
     }
-    show_arrow_cursor();
-    return true;
+    if (!usable)
+        show_alert("Did not read any sequence data for this genome. Try downloading directly from the NCBI");
+    return std::nullopt;
 }
 
 } // namespace
@@ -35,10 +38,12 @@ void HandleOpenDocuments(const std::vector<std::string>& paths)
     MainWindowData* record = GetMainWindowData(window);
     if (!record)
         return;
-    bool failed = false;
-    for (const std::string& path : paths)
-        failed = !load_document(record->page, path) || failed;
-    if (failed)
-        show_alert("Errors were encountered while loading data");
+    std::vector<RefusedFile> refused;
+    for (const std::string& path : paths) {
+        if (const std::optional<std::string> reason = load_document(record->page, path))
+            refused.push_back(RefusedFile{path, *reason});
+    }
+    if (!refused.empty())
+        show_alert("Errors were encountered while loading data", RefusedFilesText(refused));
     record->redraw();
 }

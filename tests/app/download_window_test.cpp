@@ -117,4 +117,5 @@ TEST_F(DownloadWindow, ABrokenRecordIsShownForItsRow)
     EXPECT_TRUE(page().m_genomes.empty());
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_NE(alerts()[0].find("download"), std::string::npos) << alerts()[0];
+    EXPECT_EQ(window->title(), "Could not download GI 1001");
 }

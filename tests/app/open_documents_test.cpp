@@ -6,8 +6,20 @@
 #include "tests/app/shell_fixture.h"
 #include "tests/support/corpus_path.h"
 #include "tests/support/temp_file.h"
+#include "tests/support/unreadable_files.h"
 
 class OpenDocumentsTest : public ShellTest {};
+
+namespace {
+
+const char* const LOAD_ERRORS = "Errors were encountered while loading data";
+
+std::string leaf(const std::string& path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+} // namespace
 
 TEST_F(OpenDocumentsTest, FilesLoadIntoTheFrontWindowPastOneThatFails)
 {
@@ -15,7 +27,56 @@ TEST_F(OpenDocumentsTest, FilesLoadIntoTheFrontWindowPastOneThatFails)
     HandleOpenDocuments({small_genbank(), unknown.path(), small_genbank()});
     gui->process_events();
     EXPECT_EQ(page(*window).m_genomes.size(), 2u);
-    EXPECT_EQ(alerts(), std::vector<std::string>{"Errors were encountered while loading data"});
+    ASSERT_EQ(alerts(), std::vector<std::string>{LOAD_ERRORS});
+    EXPECT_EQ(gui->dialogs.alerts->shown.front().second, leaf(unknown.path()) + ": Could not open file");
+}
+
+// Files that load nothing are named in the one alert with their messages,
+// beside a file that loads; the title no longer shows a reader at work.
+TEST_F(OpenDocumentsTest, EveryFileThatLoadsNothingIsNamedWithItsMessage)
+{
+    const TempDir dir;
+    std::vector<std::string> paths = {small_genbank()};
+    std::string named;
+    for (const UnreadableFile& file : write_unreadable_files(dir)) {
+        paths.push_back(file.path);
+        named += (named.empty() ? "" : "\n") + leaf(file.path) + ": No record with sequence was found in this file";
+    }
+    HandleOpenDocuments(paths);
+    gui->process_events();
+    EXPECT_EQ(page(*window).m_genomes.size(), 1u);
+    ASSERT_EQ(alerts(), std::vector<std::string>{LOAD_ERRORS});
+    EXPECT_EQ(gui->dialogs.alerts->shown.front().second, named);
+    EXPECT_EQ(window->title(), "Could not load " + paths.back());
+
+    // One file refused alone is named too.
+    gui->dialogs.clear();
+    HandleOpenDocuments({paths[1]});
+    ASSERT_EQ(alerts(), std::vector<std::string>{LOAD_ERRORS});
+    EXPECT_EQ(gui->dialogs.alerts->shown.front().second,
+              leaf(paths[1]) + ": No record with sequence was found in this file");
+}
+
+TEST_F(OpenDocumentsTest, ManyRefusedFilesNameTheFirstFiveAndCountTheRest)
+{
+    const TempDir dir;
+    std::vector<std::string> paths;
+    std::string named;
+    for (int i = 1; i <= 7; ++i) {
+        paths.push_back(dir.file("f" + std::to_string(i)));
+        if (i <= 5)
+            named += "f" + std::to_string(i) + ": Could not open file\n";
+    }
+    HandleOpenDocuments(paths);
+    ASSERT_EQ(alerts(), std::vector<std::string>{LOAD_ERRORS});
+    EXPECT_EQ(gui->dialogs.alerts->shown.front().second, named + "and 2 more");
+}
+
+TEST_F(OpenDocumentsTest, TheTitleEndsOnWhatWasLoaded)
+{
+    HandleOpenDocuments({small_genbank()});
+    gui->process_events();
+    EXPECT_EQ(window->title(), "Loaded 1 genome from " + small_genbank());
 }
 
 TEST_F(OpenDocumentsTest, FilesWithoutAWindowGetANewOne)

@@ -171,7 +171,7 @@ TEST(Find, ParserFailuresChangeNothing)
               "GenomePage::search_genomes: Unknown search key");
     EXPECT_EQ(find.hit_starts(), std::vector<uint32_t>{100});
     EXPECT_EQ(find.row->m_selected, 1);
-    EXPECT_EQ(titles.last(), "Starting search ...");
+    EXPECT_EQ(titles.last(), "Search stopped");
 }
 
 TEST(Find, DescriptionSelectsAndNamesTheVisibleRows)

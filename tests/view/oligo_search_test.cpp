@@ -101,7 +101,9 @@ TEST(OligoSearch, OligoLengthsAreCheckedPairByPair)
     for (const auto& c : cases) {
         GenomePage page;
         pcr_row(page);
+        StatusTitles titles;
         EXPECT_EQ(thrown_message([&] { pcr(page, c.p1, c.p2); }), c.message) << c.p1 << " " << c.p2;
+        EXPECT_EQ(titles.last(), *c.message ? "Search stopped" : "Finished searching") << c.p1 << " " << c.p2;
         EXPECT_EQ(thrown_message([&] { page.search_ligation_primers(c.p1, c.p2, 0.2f, 1e-7f, 45, 3); }),
                   c.message);
     }

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include "io/file_type.h"
 #include "row_builder.h"
@@ -8,6 +10,7 @@
 #include "tests/support/corpus.h"
 #include "tests/support/temp_file.h"
 #include "tests/support/thrown.h"
+#include "tests/support/unreadable_files.h"
 #include "view/genome/genome_page.h"
 
 namespace {
@@ -100,7 +103,6 @@ TEST(PageLoad, EntriesWithoutSequenceArePassedOverAndNamed)
         {"masters between", genbank_entry("A1", "ACGT") + master_entry("M1") + master_entry("M2") +
                                 genbank_entry("B2", "ACGT"),
          "A1 B2", "Passed over 2 entries without sequence"},
-        {"only a master", master_entry("M1"), "", "Passed over 1 entry without sequence"},
     };
     for (const auto& c : cases) {
         GenomePage page;
@@ -109,6 +111,41 @@ TEST(PageLoad, EntriesWithoutSequenceArePassedOverAndNamed)
         EXPECT_EQ(page.load_file(file.path(), FILE_GENBANK), 1) << c.what;
         EXPECT_EQ(row_names(page), c.rows) << c.what;
         EXPECT_EQ(titles.last(), c.status) << c.what;
+    }
+}
+
+TEST(PageLoad, TheTitleEndsOnWhatWasLoaded)
+{
+    GenomePage page;
+    StatusTitles titles;
+    const TempFile one(genbank_entry("A1", "ACGT"));
+    const TempFile two(genbank_entry("A1", "ACGT") + genbank_entry("B2", "ACGT"));
+    page.load_file(one.path(), FILE_GENBANK);
+    EXPECT_EQ(titles.last(), "Loaded 1 genome from " + one.path());
+    page.load_file(two.path(), FILE_GENBANK);
+    EXPECT_EQ(titles.last(), "Loaded 2 genomes from " + two.path());
+}
+
+// Each fails with a message, leaves the page as it was, and the title says
+// that the load is over rather than showing the reader's last line.
+TEST(PageLoad, AFileThatGivesNoGenomeIsRefused)
+{
+    const TempDir dir;
+    std::vector<UnreadableFile> files = write_unreadable_files(dir);
+    files.push_back({"only a master entry", dir.file("master.gb")});
+    std::ofstream(files.back().path) << master_entry("M1");
+    for (const UnreadableFile& file : files) {
+        GenomePage page;
+        RowBuilder(500).add_to(page);
+        const PageState before(page);
+        StatusTitles titles;
+        const int type = guess_file_type(file.path);
+        ASSERT_GE(type, 0) << file.what;
+        EXPECT_EQ(thrown_message([&] { page.load_file(file.path, type); }),
+                  "No record with sequence was found in this file")
+            << file.what;
+        EXPECT_TRUE(PageState(page) == before) << file.what;
+        EXPECT_EQ(titles.last(), "Could not load " + file.path) << file.what;
     }
 }
 

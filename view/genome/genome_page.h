@@ -121,7 +121,9 @@ public:
     //
     // One row for each record of the file (a FileType value) that holds a
     // sequence; records without one are passed over, and the status text
-    // says so. 1 when every new row holds a base A, C, G or T, else 0.
+    // says so. A file that gives no row fails. 1 when every new row holds a
+    // base A, C, G or T, else 0. The status text ends on what was loaded,
+    // or on the failure.
     int load_file(const std::string& path, const int& type);
     // One row holding the NCBI record of the GI; 1 when it holds a base A, C,
     // G or T, else 0. The second form also saves the record at the path.

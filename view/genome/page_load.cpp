@@ -22,6 +22,24 @@ bool has_acgt(const Genome& row)
 // as the first zoom or longer is seen through that zoom.
 const uint32_t LONGEST_FITTED_HALF = 29999;
 
+// The readers leave their last progress line ("Parsing genbank records
+// ...") in the title; the load's own line says that it is over.
+void show_load_ended(const std::string& path, size_t rows, unsigned passed_over)
+{
+    if (passed_over > 0)
+        status_text << "Passed over " << passed_over << (passed_over == 1 ? " entry" : " entries")
+                    << " without sequence" << status_flush;
+    else
+        status_text << "Loaded " << static_cast<unsigned long>(rows) << (rows == 1 ? " genome" : " genomes")
+                    << " from " << path << status_flush;
+}
+
+// Its message goes to an alert; the title only says that the load is over.
+void show_load_failed(const std::string& path)
+{
+    status_text << "Could not load " << path << status_flush;
+}
+
 } // namespace
 
 int GenomePage::load_file(const std::string& path, const int& type)
@@ -55,15 +73,19 @@ int GenomePage::load_file(const std::string& path, const int& type)
             longest_half = std::max(longest_half, row.m_length / 2);
             prepare_new_row(row);
         } while (more != 0);
+        // A file that gives no genome, such as one no reader understands,
+        // would otherwise load nothing without a word.
+        if (rows.empty())
+            throw "No record with sequence was found in this file";
+        const size_t loaded = rows.size();
         adopt_rows(rows, first_load, longest_half);
-        if (passed_over > 0)
-            status_text << "Passed over " << passed_over
-                        << (passed_over == 1 ? " entry" : " entries") << " without sequence"
-                        << status_flush;
+        show_load_ended(path, loaded, passed_over);
         return usable;
     } catch (const char*) {
+        show_load_failed(path);
         throw;
     } catch (...) {
+        show_load_failed(path);
         throw "Unknown datafile loading error";
     }
 }

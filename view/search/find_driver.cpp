@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/ascii_text.h"
-#include "model/status_text.h"
 #include "view/search/page_search.h"
 #include "view/search/find_key.h"
 #include "view/search/find_queries.h"
@@ -77,17 +76,14 @@ std::function<std::string(Genome&)> row_search(int key, const std::string& query
 
 std::string GenomePage::search_genomes(const int& key, const std::string& query)
 {
-    status_text << "Starting search ..." << status_flush;
-    std::string report;
-    if (key == FIND_DESCRIPTION) {
-        const std::list<std::string> words = split_keywords(query);
-        clear_selection(1);
-        report = find_description(m_genomes, words);
-    } else {
+    return run_page_search(*this, "Starting search ...", [&] {
+        if (key == FIND_DESCRIPTION) {
+            const std::list<std::string> words = split_keywords(query);
+            clear_selection(1);
+            return find_description(m_genomes, words);
+        }
         const std::function<std::string(Genome&)> search = row_search(key, query);
         clear_selection(1);
-        report = search_rows(m_genomes, search);
-    }
-    arrange_matches(*this);
-    return report;
+        return search_rows(m_genomes, search);
+    });
 }

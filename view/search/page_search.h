@@ -14,8 +14,10 @@
 // blocks.
 std::string search_rows(GenomeList& rows, const std::function<std::string(Genome&)>& search);
 
-// How every search ends: the selected rows go to the bottom, and the title
-// says the search is over.
-void arrange_matches(GenomePage& page);
+// How every search runs: its opening line in the title, then the search,
+// which returns the report. At the end the selected rows go to the bottom
+// and the title says the search is over; a failure passes through, after
+// the title has said that the search stopped.
+std::string run_page_search(GenomePage& page, const std::string& opening, const std::function<std::string()>& search);
 
 #endif

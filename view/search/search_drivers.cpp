@@ -3,17 +3,11 @@
 #include <functional>
 
 #include "engine/primer_report.h"
-#include "model/status_text.h"
 #include "view/search/oligo_text.h"
 #include "view/search/page_search.h"
 #include "view/search/search_limits.h"
 
 namespace {
-
-void show(const char* line)
-{
-    status_text << line << status_flush;
-}
 
 // The checks every oligo search makes first, in this order. "Not greater"
 // also refuses a number that is no number.
@@ -95,14 +89,13 @@ std::string GenomePage::search_pcr_primers(const std::string& primer_1, const st
     if (min_length > max_length)
         throw "Min amplicon length > Max amplicon length!";
     clear_selection(1);
-    show("Starting primer search ...");
-    const std::string report = search_pairs(
-        m_genomes, primer_1, primer_2, na, strand,
-        [&](Genome& row, const DNA3Seq& p1, const DNA3Seq& p2, int first) {
-            return row.search_pcr(p1, p2, na, strand, tm, exact, min_length, max_length, first);
-        });
-    arrange_matches(*this);
-    return report;
+    return run_page_search(*this, "Starting primer search ...", [&] {
+        return search_pairs(m_genomes, primer_1, primer_2, na, strand,
+                            [&](Genome& row, const DNA3Seq& p1, const DNA3Seq& p2, int first) {
+                                return row.search_pcr(p1, p2, na, strand, tm, exact, min_length, max_length,
+                                                      first);
+                            });
+    });
 }
 
 std::string GenomePage::search_ligation_primers(const std::string& arm_1, const std::string& arm_2,
@@ -112,14 +105,12 @@ std::string GenomePage::search_ligation_primers(const std::string& arm_1, const 
     check_conditions(na, strand, tm);
     check_exact_bases(exact);
     clear_selection(1);
-    show("Starting MOL primer search ...");
-    const std::string report = search_pairs(
-        m_genomes, arm_1, arm_2, na, strand,
-        [&](Genome& row, const DNA3Seq& a1, const DNA3Seq& a2, int) {
-            return row.search_ligation(a1, a2, na, strand, tm, exact);
-        });
-    arrange_matches(*this);
-    return report;
+    return run_page_search(*this, "Starting MOL primer search ...", [&] {
+        return search_pairs(m_genomes, arm_1, arm_2, na, strand,
+                            [&](Genome& row, const DNA3Seq& a1, const DNA3Seq& a2, int) {
+                                return row.search_ligation(a1, a2, na, strand, tm, exact);
+                            });
+    });
 }
 
 std::string GenomePage::search_probes(const std::string& probe_text, const float& na,
@@ -127,17 +118,17 @@ std::string GenomePage::search_probes(const std::string& probe_text, const float
 {
     check_conditions(na, strand, tm);
     clear_selection(1);
-    show("Starting probe search ...");
-    std::string report;
-    int first = 1;
-    for (const DNA3Seq& probe : oligo_list(probe_text)) {
-        check_probe(probe);
-        report += search_rows(m_genomes, [&](Genome& row) {
-            return row.search_probe(probe, na, strand, tm, first);
-        });
-        first = 0;
-    }
-    arrange_matches(*this);
-    return report;
+    return run_page_search(*this, "Starting probe search ...", [&] {
+        std::string report;
+        int first = 1;
+        for (const DNA3Seq& probe : oligo_list(probe_text)) {
+            check_probe(probe);
+            report += search_rows(m_genomes, [&](Genome& row) {
+                return row.search_probe(probe, na, strand, tm, first);
+            });
+            first = 0;
+        }
+        return report;
+    });
 }
 
