@@ -7,22 +7,26 @@
 #include <pmfapi.h>
 
 #include <cstdio>
+#include <string>
 
+#include "io/ncbi_exchange.h"
 #include "io/ncbi_network.h"
 #include "io/ncbi_owners.h"
 #include "io/saved_file.h"
 #include "io/seq_entry_import.h"
-#include "io/verified_tls.h"
 #include "model/seq_id.h"
 
 namespace {
 
+// The service the toolkit's PubSeq client fetches records from.
+const char* const SEQFETCH_SERVICE = "SeqFetch";
+
 struct DownloadTexts {
     const char* nothing_came;
     const char* unknown_failure;
-    // Around the reason when a server could not be verified.
-    const char* unverified_before;
-    const char* unverified_after;
+    // Around the reason when NCBI could not be asked or did not answer.
+    const char* failure_before;
+    const char* failure_after;
 };
 
 const DownloadTexts LOADING = {
@@ -48,13 +52,31 @@ SeqIdChain gi_seqid(int gi)
     return id;
 }
 
+// The record SeqFetch sends for the GI, or null when it sends nothing. As
+// in the toolkit's own client, no GI below 1 is asked for.
+SeqEntryPtr fetch(int gi)
+{
+    if (gi < 1)
+        return nullptr;
+    const std::string number = std::to_string(gi);
+    NcbiExchange exchange(SEQFETCH_SERVICE, "maxplex=0&extrafeat=0&val=" + number, number);
+    if (!exchange.await_reply())
+        return nullptr;
+    const SeqEntryPtr entry = PubSeqReadReply(exchange.connection(), eIO_Success);
+    if (!entry)
+        throw NcbiExchange::broken_reply();
+    return entry;
+}
+
 // Fetches and imports the record; the entry is handed back for saving.
 SeqEntryOwner download(GenomeRecord& record, int gi, const DownloadTexts& texts)
 {
-    forget_unverified_server();
-    SeqEntryOwner entry(PubSeqSynchronousQuery(gi, 0, 0));
-    if (!entry && !unverified_server().empty())
-        throw unverified_server_message(texts.unverified_before, texts.unverified_after);
+    SeqEntryOwner entry;
+    try {
+        entry.reset(fetch(gi));
+    } catch (const NcbiFailure& failure) {
+        throw ncbi_failure_message(texts.failure_before, failure, texts.failure_after);
+    }
     if (!entry)
         throw texts.nothing_came;
     try {

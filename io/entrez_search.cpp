@@ -11,13 +11,17 @@
 #include <ent2api.h>
 #include <objent2.h>
 #include <objloc.h>
+#include <urlquery.h>
 
+#include "io/ncbi_exchange.h"
 #include "io/ncbi_network.h"
 #include "io/ncbi_owners.h"
-#include "io/verified_tls.h"
 #include "model/seq_id.h"
 
 namespace {
+
+// The toolkit's Entrez2 client's service, which the program does not change.
+const char* const ENTREZ_SERVICE = "Entrez2s";
 
 void prepare_entrez()
 {
@@ -59,17 +63,38 @@ Entrez2RequestOwner summary_request(const std::list<int32_t>& ids, int32_t key)
         EntrezCreateDocSumRequest(database(key), 0, Int4(uids.size()), uids.data(), nullptr));
 }
 
-// The reply of the service, or null; the request is freed whatever happens.
-// A server that could not be verified is a failure, not an empty answer.
-Entrez2ReplyPtr send(Entrez2RequestOwner request)
+// The service's reply; a service that cannot be reached, does not answer
+// in time or sends a reply that cannot be read is a failure, never an
+// empty answer. The connection is made for the request's database, as the
+// toolkit's own client does.
+Entrez2ReplyPtr ask(Entrez2Request& request, int32_t key)
+{
+    NcbiExchange exchange(ENTREZ_SERVICE, std::string(), std::string("DB=") + database(key));
+    AsnIoConnPtr out = QUERY_AsnIoConnOpen("wb", exchange.connection());
+    Entrez2RequestAsnWrite(&request, out->aip, nullptr);
+    AsnIoFlush(out->aip);
+    QUERY_AsnIoConnClose(out);
+    if (!exchange.await_reply())
+        throw NcbiExchange::broken_reply();
+    AsnIoConnPtr in = QUERY_AsnIoConnOpen("rb", exchange.connection());
+    const Entrez2ReplyPtr reply = Entrez2ReplyAsnRead(in->aip, nullptr);
+    QUERY_AsnIoConnClose(in);
+    if (!reply)
+        throw NcbiExchange::broken_reply();
+    return reply;
+}
+
+// The reply of the service, or null for no request; the request is freed
+// whatever happens.
+Entrez2ReplyPtr send(Entrez2RequestOwner request, int32_t key)
 {
     if (!request)
         return nullptr;
-    forget_unverified_server();
-    const Entrez2ReplyPtr reply = EntrezSynchronousQuery(request.get());
-    if (!reply && !unverified_server().empty())
-        throw unverified_server_message("Error searching NCBI: ", "");
-    return reply;
+    try {
+        return ask(*request, key);
+    } catch (const NcbiFailure& failure) {
+        throw ncbi_failure_message("Error searching NCBI: ", failure, "");
+    }
 }
 
 // Extracting frees the reply.
@@ -129,7 +154,7 @@ std::list<int32_t> EntrezQuery(const std::string& text, const int32_t& key)
     if (key < SEARCH_ACCESSION || key > SEARCH_TEXT)
         return ids;
     prepare_entrez();
-    const Entrez2BooleanReplyOwner reply = boolean_reply(send(boolean_request(text, key)));
+    const Entrez2BooleanReplyOwner reply = boolean_reply(send(boolean_request(text, key), key));
     if (reply)
         append_uids(ids, *reply);
     return ids;
@@ -140,7 +165,7 @@ std::list<DownloadResult> EntrezSearch(const std::string& text, const int32_t& k
     const std::list<int32_t> found = EntrezQuery(text, key);
     prepare_entrez();
     std::list<DownloadResult> results;
-    const Entrez2DocsumListOwner summaries = summary_list(send(summary_request(found, key)));
+    const Entrez2DocsumListOwner summaries = summary_list(send(summary_request(found, key), key));
     if (!summaries)
         return results;
     for (const Entrez2Docsum* summary = summaries->list; summary; summary = summary->next)

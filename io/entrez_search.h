@@ -20,11 +20,14 @@ struct DownloadResult {
 };
 
 // One result for each document summary the service returns, in its order.
-// A search that finds nothing, or cannot reach the service, gives none; one
-// whose server could not be verified fails with a message that says why.
+// A search that finds nothing gives none; one that cannot reach the
+// service, whose server could not be verified, that gets no answer in time
+// or a reply that cannot be read fails with a message that says why
+// ("Error searching NCBI: NCBI could not be reached: connection refused").
 std::list<DownloadResult> EntrezSearch(const std::string& text, const int32_t& key);
 
-// The identifiers of the records the text names under the key.
+// The identifiers of the records the text names under the key; fails as
+// EntrezSearch does.
 std::list<int32_t> EntrezQuery(const std::string& text, const int32_t& key);
 
 #endif

@@ -272,10 +272,3 @@ void forget_unverified_server()
 {
     last_failure.clear();
 }
-
-const char* unverified_server_message(const std::string& before, const std::string& after)
-{
-    static std::string message;
-    message = before + last_failure + after;
-    return message.c_str();
-}

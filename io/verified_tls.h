@@ -26,8 +26,4 @@ void install_verified_tls();
 const std::string& unverified_server();
 void forget_unverified_server();
 
-// before, the reason of unverified_server and after, as a message to throw;
-// the text stays until the next call.
-const char* unverified_server_message(const std::string& before, const std::string& after);
-
 #endif

@@ -5,6 +5,7 @@
 #include <list>
 
 #include "app/dialogs/file_dialogs.h"
+#include "app/dialogs/wait_cursor.h"
 #include "app/dialogs/watched_work.h"
 #include "app/main/dialog_windows.h"
 #include "model/status_text.h"
@@ -76,7 +77,12 @@ void DownloadSearch(GenomePage* page)
         throw "main:DownloadSearch: Unable to get search results control";
     list.set_rows({});
     gDownloadResults.clear();
-    const std::list<DownloadResult> found = EntrezSearch(text, item - 1);
+    std::list<DownloadResult> found;
+    {
+        // The arrow is back before a failure reaches its alert.
+        const WaitCursor wait;
+        found = EntrezSearch(text, item - 1);
+    }
     gDownloadResults.assign(found.begin(), found.end());
     std::vector<std::string> rows;
     rows.reserve(gDownloadResults.size());

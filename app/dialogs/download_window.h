@@ -20,8 +20,9 @@ extern std::vector<DownloadResult> gDownloadResults;
 // "(" GI ") " title, the GI unsigned.
 std::string DownloadRowText(const DownloadResult& result);
 
-// Searches with the window's key and text and shows what was found; does
-// nothing without a page.
+// Searches with the window's key and text behind the watch cursor and shows
+// what was found; does nothing without a page. A search that fails throws
+// its message and leaves the list empty.
 void DownloadSearch(GenomePage* page);
 
 // Loads the selected results into the page, or, with save, downloads the

@@ -1,5 +1,8 @@
+#include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/dialogs/download_window.h"
 #include "app/main/dialog_windows.h"
@@ -7,6 +10,7 @@
 #include "platform/four_char_code.h"
 #include "platform/window.h"
 #include "tests/app/dialog_fixture.h"
+#include "tests/support/failing_services.h"
 #include "tests/support/ncbi_fixtures.h"
 #include "tests/support/stand_in.h"
 #include "tests/support/thrown.h"
@@ -62,10 +66,14 @@ TEST_F(DownloadWindow, SearchFillsTheList)
     EXPECT_EQ(list().row(2), "(1002) the last title wins");
     EXPECT_EQ(DownloadRowText(DownloadResult{-1, "x"}), "(4294967295) x") << "GIs are unsigned";
 
-    // Nothing found, or no service: an empty list.
+    // The service answered that nothing was found: an empty list, and no
+    // alert.
+    write_binary_entrez_reply(io_fixture("entrez_boolean_empty.asn"), dir.file("reply_3.bin"));
+    write_binary_entrez_reply(io_fixture("entrez_docsum_empty.asn"), dir.file("reply_4.bin"));
     search(1, "TST0001");
     EXPECT_EQ(list().row_count(), 0);
     EXPECT_TRUE(gDownloadResults.empty());
+    EXPECT_TRUE(alerts().empty());
 
     control(1).set_value(0);
     EXPECT_EQ(thrown_message([&] { DownloadSearch(&page()); }), "Unknown download search key!");
@@ -118,4 +126,50 @@ TEST_F(DownloadWindow, ABrokenRecordIsShownForItsRow)
     ASSERT_EQ(alerts().size(), 1u);
     EXPECT_NE(alerts()[0].find("download"), std::string::npos) << alerts()[0];
     EXPECT_EQ(window->title(), "Could not download GI 1001");
+}
+
+// A search or download that cannot reach NCBI says why, after the watch
+// cursor has shown for as long as it waited; the list of the last search
+// is not left showing.
+TEST_F(DownloadWindow, FailuresToReachNcbiAreShownWithTheirReason)
+{
+    serve();
+    search(1, "TST0001");
+    ASSERT_EQ(list().row_count(), 2);
+    list().set_selected(1, true);
+    services.reset();
+    {
+        const TempDir folder;
+        const FailingNcbiServices failing(REFUSED, folder.path());
+        EXPECT_EQ(DownloadLoad(&page(), false), 1);
+        EXPECT_EQ(alerts(), std::vector<std::string>{"Error downloading (" + failing.reason() +
+                                                     "). Please download directly from NCBI"});
+        EXPECT_TRUE(page().m_genomes.empty());
+    }
+    for (const NcbiFault fault : {REFUSED, SILENT}) {
+        const TempDir folder;
+        const FailingNcbiServices failing(fault, folder.path());
+        gui->dialogs.clear();
+        control(1).set_value(1);
+        control(2).set_text("TST0001");
+        // The event loop waits with the search; the cursor is looked at
+        // while the silent server holds the connection.
+        std::atomic<bool> watched(false);
+        std::thread watcher([&] {
+            if (fault != SILENT)
+                return;
+            for (int tries = 0; tries < 6000 && failing.connections() == 0; ++tries)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            watched = wait_cursor_shown();
+        });
+        gui->send_command("dwns");
+        watcher.join();
+        EXPECT_EQ(alerts(), std::vector<std::string>{"Error searching NCBI: " + failing.reason()}) << fault_name(fault);
+        EXPECT_EQ(list().row_count(), 0);
+        EXPECT_TRUE(gDownloadResults.empty());
+        EXPECT_FALSE(wait_cursor_shown());
+        if (fault == SILENT) {
+            EXPECT_TRUE(watched) << "the watch cursor shows while the search waits";
+        }
+    }
 }

@@ -8,6 +8,7 @@
 
 #include "io/asn_reader.h"
 #include "io/download.h"
+#include "tests/support/failing_services.h"
 #include "tests/support/ncbi_fixtures.h"
 #include "io/ncbi_network.h"
 #include "tests/support/file_size_limit.h"
@@ -53,31 +54,31 @@ protected:
 };
 
 struct Failures {
-    const char* loading;
-    const char* saving;
+    std::string loading;
+    std::string saving;
 };
 
 Failures download_failures(const std::string& path)
 {
-    Failures seen = {"", ""};
     GenomeRecord record;
-    try {
-        loadNetASN(record, 1001);
-    } catch (const char* message) {
-        seen.loading = message;
-    }
+    Failures seen;
+    seen.loading = thrown_message([&] { loadNetASN(record, 1001); });
     EXPECT_EQ(0, net_fetch_flag);
-    try {
-        loadNetASN(record, 1001, path);
-    } catch (const char* message) {
-        seen.saving = message;
-    }
+    seen.saving = thrown_message([&] { loadNetASN(record, 1001, path); });
     EXPECT_EQ(0, net_fetch_flag);
+    EXPECT_EQ(0u, record.seq.len);
+    EXPECT_FALSE(std::ifstream(path).good());
     return seen;
 }
 
 const char* const NOTHING_LOADED = "Error downloading (sep was NULL). Please download directly from NCBI";
 const char* const NOTHING_SAVED = "Error downloading: sep was NULL";
+
+// The download messages of a failure with the reason.
+Failures failed(const std::string& reason)
+{
+    return {"Error downloading (" + reason + "). Please download directly from NCBI", "Error downloading: " + reason};
+}
 
 } // namespace
 
@@ -103,40 +104,45 @@ TEST_F(Download, SavingFormWritesTextThatReadsBackToTheSameRecord)
     EXPECT_EQ(record_of_file(io_fixture("nuc_prot.asn")), record_of_file(saved));
 }
 
-TEST_F(Download, ClosedPortGivesTheDownloadMessages)
+TEST_F(Download, ServiceThatCannotBeReachedOrDoesNotAnswerGivesTheReason)
 {
-    const ClosedPort closed;
-    const LocalNcbiServices services(closed.port());
-    const Failures seen = download_failures(dir.file("saved.asn"));
-    EXPECT_STREQ(NOTHING_LOADED, seen.loading);
-    EXPECT_STREQ(NOTHING_SAVED, seen.saving);
+    for (const NcbiFault fault : {REFUSED, SILENT, SILENT_TLS}) {
+        const TempDir folder;
+        const FailingNcbiServices failing(fault, folder.path());
+        const Failures seen = download_failures(dir.file("saved.asn"));
+        EXPECT_EQ(failed(failing.reason()).loading, seen.loading) << fault_name(fault);
+        EXPECT_EQ(failed(failing.reason()).saving, seen.saving) << fault_name(fault);
+    }
 }
 
 TEST_F(Download, EmptyReplyGivesTheDownloadMessages)
 {
     start();
     const Failures seen = download_failures(dir.file("saved.asn"));
-    EXPECT_STREQ(NOTHING_LOADED, seen.loading);
-    EXPECT_STREQ(NOTHING_SAVED, seen.saving);
+    EXPECT_EQ(NOTHING_LOADED, seen.loading);
+    EXPECT_EQ(NOTHING_SAVED, seen.saving);
     EXPECT_EQ("maxplex=0&extrafeat=0&val=1001", stand_in->request(1));
 }
 
-TEST_F(Download, TruncatedReplyGivesTheDownloadMessages)
+TEST_F(Download, ReplyThatCannotBeReadGivesTheReason)
 {
     write_binary_seq_entry(io_fixture("nuc_prot.asn"), dir.file("whole.bin"));
     const std::string whole = read_file(dir.file("whole.bin"));
-    serve_bytes(whole.substr(0, whole.size() / 2));
-    const Failures seen = download_failures(dir.file("saved.asn"));
-    EXPECT_STREQ(NOTHING_LOADED, seen.loading);
-    EXPECT_STREQ(NOTHING_SAVED, seen.saving);
+    for (const std::string& reply : {whole.substr(0, whole.size() / 2), std::string("<html>Bad Gateway</html>")}) {
+        services.reset();
+        serve_bytes(reply);
+        const Failures seen = download_failures(dir.file("saved.asn"));
+        EXPECT_EQ(failed("NCBI's reply could not be read").loading, seen.loading) << reply.size();
+        EXPECT_EQ(failed("NCBI's reply could not be read").saving, seen.saving) << reply.size();
+    }
 }
 
 TEST_F(Download, RecordWithoutTheGiPassesTheImportMessageOn)
 {
     serve_fixture("single_gene.asn");
     const Failures seen = download_failures(dir.file("saved.asn"));
-    EXPECT_STREQ("loadASN: Unable to find a single DNA molecule!", seen.loading);
-    EXPECT_STREQ("loadASN: Unable to find a single DNA molecule!", seen.saving);
+    EXPECT_EQ("loadASN: Unable to find a single DNA molecule!", seen.loading);
+    EXPECT_EQ("loadASN: Unable to find a single DNA molecule!", seen.saving);
 }
 
 TEST_F(Download, UnwritableFileGivesTheSaveMessage)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "io/entrez_search.h"
+#include "tests/support/failing_services.h"
 #include "tests/support/ncbi_fixtures.h"
 #include "tests/support/stand_in.h"
 #include "tests/support/temp_file.h"
@@ -175,13 +176,52 @@ TEST_F(EntrezSearchTest, OverTlsAnUnverifiedServerFailsTheSearch)
     EXPECT_TRUE(stand_in->requests().empty());
 }
 
-TEST(EntrezSearch, UnreachableServiceFindsNothing)
+TEST(EntrezSearch, ServiceThatCannotBeReachedOrDoesNotAnswerFailsTheSearch)
 {
-    const ClosedPort closed;
-    const LocalNcbiServices services(closed.port());
-    const int32_t keys[] = {SEARCH_ACCESSION, SEARCH_GI, SEARCH_ORGANISM, SEARCH_TEXT};
-    for (const int32_t key : keys)
-        EXPECT_TRUE(EntrezSearch("TST0001", key).empty()) << key;
+    // A search asks for identifiers first, one by GI for the summaries only.
+    const int32_t keys[] = {SEARCH_ACCESSION, SEARCH_GI};
+    for (const NcbiFault fault : {REFUSED, SILENT, SILENT_TLS}) {
+        for (const int32_t key : keys) {
+            const TempDir dir;
+            const FailingNcbiServices services(fault, dir.path());
+            EXPECT_EQ("Error searching NCBI: " + services.reason(),
+                      thrown_message([&] { EntrezSearch("TST0001", key); }))
+                << fault_name(fault) << " " << key;
+            if (fault != REFUSED) {
+                EXPECT_EQ(1, services.connections()) << "the summaries are not asked for after a failure";
+            }
+        }
+    }
+}
+
+TEST_F(EntrezSearchTest, ReplyThatCannotBeReadFailsTheSearch)
+{
+    write_binary_entrez_reply(io_fixture("entrez_boolean_nucleotide.asn"), dir.file("whole.bin"));
+    const std::string whole = read_file(dir.file("whole.bin"));
+    const struct {
+        const char* name;
+        std::string reply;
+    } cases[] = {
+        {"garbage", "<?xml version=\"1.0\"?><eSearchResult/>"},
+        {"cut short", whole.substr(0, whole.size() / 2)},
+        {"nothing", ""},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(dir.file("reply_1.bin"), std::ios::binary) << c.reply;
+        stand_in.reset(new StandIn(dir.path()));
+        services.reset(new LocalNcbiServices(stand_in->port()));
+        EXPECT_EQ("Error searching NCBI: NCBI's reply could not be read",
+                  thrown_message([] { EntrezSearch("TST0001", SEARCH_ACCESSION); }))
+            << c.name;
+        EXPECT_EQ("", stand_in->request(2)) << c.name;
+        services.reset();
+    }
+}
+
+TEST_F(EntrezSearchTest, AnswerWithoutIdentifiersIsAnEmptyResult)
+{
+    serve({io_fixture("entrez_boolean_empty.asn"), io_fixture("entrez_docsum_empty.asn")});
+    EXPECT_EQ("", results_text(EntrezSearch("TST0001", SEARCH_ACCESSION)));
 }
 
 TEST(EntrezSearch, GiTextIsReadAsItsLeadingNumber)

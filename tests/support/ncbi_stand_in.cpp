@@ -9,7 +9,12 @@
 // gets as reply the bytes of DIR/gi_N.bin when the request is a SeqFetch
 // query for GI N and that file exists, else of DIR/reply_k.bin, else
 // nothing; then the connection is closed. Runs until it is killed, or for a
-// minute without a connection.
+// minute without a connection. Each connection is noted as
+// DIR/connection_k.txt once accepted.
+//
+// When DIR/silent exists it plays a server that accepts and never answers:
+// it reads nothing, sends nothing, not even the TLS handshake, and holds
+// each connection until the client closes it.
 //
 // With a certificate and its key (PEM files) it speaks TLS and shows that
 // certificate; a connection whose handshake fails (the client refused the
@@ -221,6 +226,20 @@ void answer(Channel& channel, const std::string& dir, int k)
     channel.send_all(reply);
 }
 
+bool exists(const std::string& path)
+{
+    return std::ifstream(path).good();
+}
+
+// Until the client closes, or a minute passes without a byte from it.
+void hold(int connection)
+{
+    pollfd wait = {connection, POLLIN, 0};
+    char buffer[4096];
+    while (poll(&wait, 1, IDLE_EXIT_MS) > 0 && read(connection, buffer, sizeof(buffer)) > 0) {
+    }
+}
+
 // The server's certificate and key, or null for plain connections.
 gnutls_certificate_credentials_t server_credentials(int argc, char** argv)
 {
@@ -261,7 +280,10 @@ int main(int argc, char** argv)
         const int connection = accept(server, nullptr, nullptr);
         if (connection < 0)
             continue;
-        {
+        std::ofstream(std::string(argv[1]) + "/connection_" + std::to_string(k) + ".txt");
+        if (exists(std::string(argv[1]) + "/silent")) {
+            hold(connection);
+        } else {
             Channel channel(connection, credentials);
             answer(channel, argv[1], k);
         }

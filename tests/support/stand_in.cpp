@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
 #include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
@@ -119,6 +120,14 @@ std::string StandIn::server_name(int k) const
     return read_file(folder + "/server_name_" + std::to_string(k) + ".txt");
 }
 
+int StandIn::connections() const
+{
+    int k = 0;
+    while (std::ifstream(folder + "/connection_" + std::to_string(k + 1) + ".txt").good())
+        ++k;
+    return k;
+}
+
 std::vector<std::string> StandIn::requests() const
 {
     std::vector<std::string> all;
@@ -127,7 +136,7 @@ std::vector<std::string> StandIn::requests() const
     return all;
 }
 
-LocalNcbiServices::LocalNcbiServices(int port, bool secure)
+LocalNcbiServices::LocalNcbiServices(int port, bool secure, int timeout_seconds)
 {
     for (const char* name : VARIABLES) {
         const char* value = std::getenv(name);
@@ -138,7 +147,7 @@ LocalNcbiServices::LocalNcbiServices(int port, bool secure)
     setenv("CONN_LBSMD_DISABLE", "1", 1);
     setenv("CONN_DISPD_DISABLE", "1", 1);
     setenv("CONN_MAX_TRY", "1", 1);
-    setenv("CONN_TIMEOUT", "10", 1);
+    setenv("CONN_TIMEOUT", std::to_string(timeout_seconds).c_str(), 1);
     setenv("SEQFETCH_CONN_LOCAL_SERVER_0", server.c_str(), 1);
     setenv("ENTREZ2S_CONN_LOCAL_SERVER_0", server.c_str(), 1);
     unsetenv("NCBI_EUTILS_REPLACES_ENTREZ2");

@@ -3,7 +3,9 @@
 
 // The tests' stand-in for NCBI's services: a process of its own on
 // 127.0.0.1, started and stopped by the test, answering from the reply
-// files of a folder and keeping each request there (see ncbi_stand_in.cpp).
+// files of a folder and keeping each request there, or, when the folder
+// holds a file "silent", accepting and never answering (see
+// ncbi_stand_in.cpp).
 
 #include <memory>
 #include <string>
@@ -33,6 +35,9 @@ public:
     // Every request it received, in order.
     std::vector<std::string> requests() const;
 
+    // How many connections it has accepted so far.
+    int connections() const;
+
     // The host name the k-th connection asked for over TLS, empty when none.
     std::string server_name(int k) const;
 
@@ -46,12 +51,12 @@ private:
 };
 
 // Points the toolkit's SeqFetch and Entrez2 services at 127.0.0.1:port, one
-// try each with a short timeout, for the life of the object; secure ones are
-// reached over TLS. Outside such objects the io tests point them at a
-// closed port, so that no test reaches NCBI itself.
+// try each with a timeout of the seconds given, for the life of the object;
+// secure ones are reached over TLS. Outside such objects the io tests point
+// them at a closed port, so that no test reaches NCBI itself.
 class LocalNcbiServices {
 public:
-    explicit LocalNcbiServices(int port, bool secure = false);
+    explicit LocalNcbiServices(int port, bool secure = false, int timeout_seconds = 10);
     ~LocalNcbiServices();
     LocalNcbiServices(const LocalNcbiServices&) = delete;
     LocalNcbiServices& operator=(const LocalNcbiServices&) = delete;
