@@ -444,11 +444,11 @@ TEST(WriteGenbank, WhatEachTypeComesBackAs)
     FilePosition pos = 0;
     ASSERT_EQ(read_genbank_text(back, written(rec, {GENE, CDS, PSEUDO_GENE, TRNA, MISC, PCR_PRIMER, USER}), pos), 1);
     EXPECT_EQ(back.taxa[TAXON_MOLECULE], "Unknown");
-    // The gene and its CDS merge, the pieces left behind.
+    // The gene and its CDS merge, the pieces the CDS's.
     const GeneAnnotation* g = feature_at(back, 0, GENE);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->info[INFO_PRODUCT], "p1");
-    EXPECT_TRUE(g->segments.empty());
+    EXPECT_EQ(g->segments, gene.segments);
     // A CDS with a product and no gene before it comes back as its gene.
     EXPECT_TRUE(feature_at(back, 40, GENE));
     EXPECT_TRUE(feature_at(back, 50, CDS));

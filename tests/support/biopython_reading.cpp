@@ -1,4 +1,4 @@
-#include "biopython_reading.h"
+#include "tests/support/biopython_reading.h"
 
 #include <cstdio>
 #include <cstdlib>
