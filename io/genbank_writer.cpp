@@ -322,13 +322,14 @@ void write_gbk(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& r
 void write_genbank(const GenomeRecord& rec, std::ostream& out, const std::list<int>& types)
 {
     const ExportTypes choice(types);
-    const std::string name = entry_name(rec.ids);
     const std::string version = first_accession(rec.ids, true);
     const long gi = first_gi(rec.ids);
     const std::string& organism = rec.taxa[TAXON_ORGANISM];
-    out << locus_line(name, rec.seq.len, rec.circular) << '\n'
+    // A record without identifiers is named on the LOCUS line only: an
+    // accession made up for it would read back as one it never had.
+    out << locus_line(entry_name(rec.ids), rec.seq.len, rec.circular) << '\n'
         << "DEFINITION  " << organism << ' ' << rec.taxa[TAXON_MOLECULE] << '\n'
-        << "ACCESSION   " << name << '\n';
+        << "ACCESSION   " << entry_accession(rec.ids) << '\n';
     // Without a version or a GI the line would only repeat the accession.
     if (version != first_accession(rec.ids, false) || gi > 0)
         out << "VERSION     " << version << (gi > 0 ? " GI:" + number_text(gi) : "") << '\n';

@@ -15,6 +15,7 @@ typedef std::pair<std::string, std::string> FeatureText;
 
 struct BiopythonRecord {
     std::string topology;
+    std::vector<std::string> accessions;
     std::string sequence;   // upper case
     std::vector<FeatureText> features;
 };
