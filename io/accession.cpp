@@ -127,12 +127,18 @@ std::string first_accession(const SeqIdChain& chain, bool with_version)
     return std::string();
 }
 
-std::string entry_name(const SeqIdChain& chain)
+std::string entry_accession(const SeqIdChain& chain)
 {
     std::string name = first_accession(chain, false);
     for (valnode* id = chain.get(); id && name.empty(); id = id->next)
         if (id->choice == SEQID_LOCAL)
             name = record_name(id);
+    return name;
+}
+
+std::string entry_name(const SeqIdChain& chain)
+{
+    const std::string name = entry_accession(chain);
     return name.empty() ? "unnamed" : name;
 }
 

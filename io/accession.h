@@ -35,8 +35,12 @@ std::string genbank_accession(const SeqIdChain& chain, bool with_version);
 // or without its version; the empty text when none has.
 std::string first_accession(const SeqIdChain& chain, bool with_version);
 
-// The name of a flat-file entry: the first accession (without version),
-// else the local name, else "unnamed".
+// What a flat-file entry gives as its accession: the first accession
+// (without version), else the local name; the empty text when the record
+// has neither.
+std::string entry_accession(const SeqIdChain& chain);
+
+// The name of a flat-file entry: its accession, else "unnamed".
 std::string entry_name(const SeqIdChain& chain);
 
 // The number of the first GI identifier, 0 when there is none.

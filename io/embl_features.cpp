@@ -68,6 +68,11 @@ public:
         return classify_feature_key(upper_case(trim_left(columns)), false);
     }
 
+    std::string key_word() const
+    {
+        return trim_right(trim_left(columns));
+    }
+
     void skip_rest_of_line()
     {
         read_line(in, line);

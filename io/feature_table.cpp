@@ -100,12 +100,20 @@ FeatureKey classify_feature_key(const std::string& field, bool user_key)
     return FEATURE_MISC;
 }
 
-Feature::Feature(FeatureKey feature_key, bool follows_gene, const QualifierDialect& format, AnnotationList& list)
+Feature::Feature(FeatureKey feature_key, const std::string& word, bool follows_gene, const QualifierDialect& format,
+                 AnnotationList& list)
     : key(feature_key), after_gene(follows_gene), dialect(format), annotations(list)
 {
     annotations.emplace_back();
     target = &annotations.back();
     target->type = annotation_type(key);
+    if (key == FEATURE_GENE)
+        target->read_from = FROM_GENE_FEATURE;
+    else if (key == FEATURE_CDS || key == FEATURE_RNA || key == FEATURE_TRNA)
+        target->read_from = FROM_PRODUCT_FEATURE;
+    // The type RNA covers many keys; the one read is written again.
+    if (key == FEATURE_RNA)
+        target->rna_key = word;
 }
 
 void Feature::read_location(std::istream& in)
@@ -121,6 +129,12 @@ void Feature::read_location(std::istream& in)
     if (gene.gene_start != target->gene_start || gene.gene_stop != target->gene_stop)
         return;
     const int type = target->type;
+    gene.rna_key = target->rna_key;
+    // The annotation now stands for both features, which an export writes
+    // again. The pieces are those of the product (a spliced CDS or tRNA);
+    // a gene feature mostly spans them in one range.
+    gene.read_from |= FROM_PRODUCT_FEATURE | (gene.segments.empty() ? 0 : FROM_GENE_FEATURE_IN_PIECES);
+    gene.segments = std::move(target->segments);
     annotations.pop_back();
     target = &gene;
     if (key != FEATURE_CDS)

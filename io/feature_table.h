@@ -39,7 +39,9 @@ struct QualifierDialect {
 // the gene annotation it merged into, and the identifiers its qualifiers
 // name.
 struct Feature {
-    Feature(FeatureKey key, bool after_gene, const QualifierDialect& dialect, AnnotationList& annotations);
+    // The word is the key as the file writes it.
+    Feature(FeatureKey key, const std::string& word, bool after_gene, const QualifierDialect& dialect,
+            AnnotationList& annotations);
 
     // Reads the location that starts at the stream's position; a feature
     // right after a gene with the same first and last base merges into it.
@@ -59,6 +61,7 @@ struct Feature {
 // annotation list. Lines gives the format's line rules:
 //   FeatureKey next_key(bool skipping)  - the next line's key; a line without
 //       one is passed over when skipping, else left at its qualifier column
+//   std::string key_word() - that key as the file writes it
 //   void skip_rest_of_line()
 //   FeatureKey next_qualifier(std::string& name, std::string& value) -
 //       FEATURE_NONE with the qualifier read, or the key of the line that
@@ -77,7 +80,7 @@ template <class Lines> void read_feature_table(Lines& lines, AnnotationList& ann
         } else if (key == FEATURE_NONE) {
             next = lines.next_key(true);
         } else {
-            Feature feature(key, previous == FEATURE_GENE, Lines::dialect, annotations);
+            Feature feature(key, lines.key_word(), previous == FEATURE_GENE, Lines::dialect, annotations);
             feature.read_location(lines.stream());
             while ((next = lines.next_qualifier(name, value)) == FEATURE_NONE)
                 feature.apply(name, value);

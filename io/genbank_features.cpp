@@ -62,6 +62,11 @@ public:
         return back_to(start, field.size(), classify_feature_key(key, true));
     }
 
+    std::string key_word() const
+    {
+        return trim_right(trim_left(line.substr(0, KEY_COLUMNS)));
+    }
+
     void skip_rest_of_line()
     {
         skip_line(in);

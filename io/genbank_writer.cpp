@@ -145,28 +145,76 @@ void write_gbk_cds(const GeneAnnotation& a, std::ostream& out, const GenomeRecor
         write_gbk_qualifier(out, "translation", *protein, 1, 0);
 }
 
-// The gene feature covers the whole range, whatever the pieces; the CDS
-// after it carries them.
-void write_gbk_gene(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)
+// The gene feature covers the whole range, whatever the pieces, unless it
+// was read as a join itself; the feature of its product after it carries
+// them. The reader takes the two back as one annotation.
+void write_gene_feature(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)
 {
     out << "     gene            ";
-    write_location(out, location_text(range_pieces(a, rec.seq.len, rec.circular), a.strand));
+    if (a.read_from & FROM_GENE_FEATURE_IN_PIECES)
+        write_gbk_location(a, out, rec.seq.len, rec.circular);
+    else
+        write_location(out, location_text(range_pieces(a, rec.seq.len, rec.circular), a.strand));
     out << '\n';
     names(out, a);
+}
+
+bool read_with_its_gene(const GeneAnnotation& a)
+{
+    return (a.read_from & (FROM_GENE_FEATURE | FROM_PRODUCT_FEATURE)) == (FROM_GENE_FEATURE | FROM_PRODUCT_FEATURE);
+}
+
+// A gene read from a gene feature alone has no CDS to write: the gene
+// feature carries what it has.
+void write_gbk_gene(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)
+{
+    if (a.read_from == FROM_GENE_FEATURE) {
+        feature_line(out, "     gene            ", a, rec);
+        names(out, a);
+        note_and_product(out, a);
+        color(out, a);
+        return;
+    }
+    write_gene_feature(a, out, rec);
     write_gbk_cds(a, out, rec);
 }
 
+// A pseudo gene read with the CDS of its range keeps that CDS, which is
+// pseudo too and so has no translation.
 void write_gbk_pseudo_gene(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)
 {
-    feature_line(out, "     gene            ", a, rec);
-    names(out, a);
+    const bool with_cds = read_with_its_gene(a);
+    if (with_cds) {
+        write_gene_feature(a, out, rec);
+    } else {
+        feature_line(out, "     gene            ", a, rec);
+        names(out, a);
+    }
     color(out, a);
+    out << INDENT << "/pseudo\n";
+    if (!with_cds)
+        return;
+    feature_line(out, "     CDS             ", a, rec);
+    names(out, a);
     out << INDENT << "/pseudo\n";
 }
 
-void write_gbk_rna(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec, const char* key_field)
+// The key an RNA was read with (ncRNA, tmRNA, ...) when it fits the key
+// field with a blank to spare, else rRNA.
+std::string rna_key_field(const GeneAnnotation& a)
 {
-    feature_line(out, key_field, a, rec);
+    const size_t KEY_WIDTH = 15;
+    const std::string key = a.rna_key.empty() || a.rna_key.size() > KEY_WIDTH ? "rRNA" : a.rna_key;
+    return "     " + key + std::string(KEY_WIDTH + 1 - key.size(), ' ');
+}
+
+// An RNA read with its gene feature is written with it, so that every gene
+// of the file comes back.
+void write_gbk_rna(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec, const std::string& key_field)
+{
+    if (read_with_its_gene(a))
+        write_gene_feature(a, out, rec);
+    feature_line(out, key_field.c_str(), a, rec);
     names(out, a);
     color(out, a);
 }
@@ -261,7 +309,7 @@ void write_gbk(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& r
     case CDS: write_gbk_cds(a, out, rec); break;
     case GENE: write_gbk_gene(a, out, rec); break;
     case PSEUDO_GENE: write_gbk_pseudo_gene(a, out, rec); break;
-    case RNA: write_gbk_rna(a, out, rec, "     rRNA            "); break;
+    case RNA: write_gbk_rna(a, out, rec, rna_key_field(a)); break;
     case TRNA: write_gbk_rna(a, out, rec, "     tRNA            "); break;
     case MISC:
     case INTERGENIC: write_gbk_misc(a, out, rec, "     misc_feature    "); break;
@@ -274,13 +322,14 @@ void write_gbk(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& r
 void write_genbank(const GenomeRecord& rec, std::ostream& out, const std::list<int>& types)
 {
     const ExportTypes choice(types);
-    const std::string name = entry_name(rec.ids);
     const std::string version = first_accession(rec.ids, true);
     const long gi = first_gi(rec.ids);
     const std::string& organism = rec.taxa[TAXON_ORGANISM];
-    out << locus_line(name, rec.seq.len, rec.circular) << '\n'
+    // A record without identifiers is named on the LOCUS line only: an
+    // accession made up for it would read back as one it never had.
+    out << locus_line(entry_name(rec.ids), rec.seq.len, rec.circular) << '\n'
         << "DEFINITION  " << organism << ' ' << rec.taxa[TAXON_MOLECULE] << '\n'
-        << "ACCESSION   " << name << '\n';
+        << "ACCESSION   " << entry_accession(rec.ids) << '\n';
     // Without a version or a GI the line would only repeat the accession.
     if (version != first_accession(rec.ids, false) || gi > 0)
         out << "VERSION     " << version << (gi > 0 ? " GI:" + number_text(gi) : "") << '\n';

@@ -36,7 +36,7 @@ uint64_t next_annotation_serial()
 
 GeneAnnotation::GeneAnnotation()
     : type(INTERGENIC), strand(0), gene_start(0), gene_stop(0), genetic_code(0), gene_depth(0), all_depth(0),
-      selected(0), info(INFO_SLOT_COUNT), on_gene_track(false), serial(next_annotation_serial())
+      selected(0), info(INFO_SLOT_COUNT), on_gene_track(false), read_from(0), serial(next_annotation_serial())
 {
 }
 
@@ -58,6 +58,8 @@ GeneAnnotation& GeneAnnotation::operator=(const GeneAnnotation& other)
     all_depth = other.all_depth;
     selected = other.selected;
     on_gene_track = other.on_gene_track;
+    read_from = other.read_from;
+    rna_key = other.rna_key;
     ids = other.ids;
     color.reset();
     if (other.color) {

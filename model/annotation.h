@@ -41,6 +41,17 @@ enum InfoSlot {
     INFO_SLOT_COUNT
 };
 
+// Bits of the features an annotation was read from: a gene feature, a CDS
+// or RNA feature, or both when the second followed the first with the same
+// range; with both, whether the gene feature too was a join (of a gene
+// split by an insertion), which then had the pieces of the annotation.
+// None: the annotation was made otherwise.
+enum FeatureSource {
+    FROM_GENE_FEATURE = 1,
+    FROM_PRODUCT_FEATURE = 2,
+    FROM_GENE_FEATURE_IN_PIECES = 4
+};
+
 // One piece of a joined location: first and last base, 0-based, inclusive.
 typedef std::pair<uint32_t, uint32_t> Segment;
 
@@ -59,6 +70,11 @@ public:
     std::vector<std::string> info;
     std::unique_ptr<float[]> color;   // red, green, blue, alpha in 0..1; null: the type's colour
     bool on_gene_track;
+    // The flat-file features the annotation was read from (FeatureSource
+    // bits), so that an export writes those features again, and the key of
+    // an RNA feature (ncRNA, tmRNA, ...; empty: the type's own key).
+    int32_t read_from;
+    std::string rna_key;
     // Tells this annotation apart from every other one the process made, so
     // that a holder can find it again after the list around it changed;
     // never reused. A copy is a new annotation with a number of its own; an

@@ -12,7 +12,7 @@
 #include "tests/support/corpus.h"
 #include "io/embl_reader.h"
 #include "io/file_type.h"
-#include "biopython_reading.h"
+#include "tests/support/biopython_reading.h"
 #include "flat_file_fixtures.h"
 #include "io/genbank_writer.h"
 #include "model/ascii_text.h"

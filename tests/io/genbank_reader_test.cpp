@@ -145,13 +145,13 @@ TEST(LoadGBK, GeneAndCdsWithTheSameRangeMerge)
     EXPECT_EQ(gene->color[1], 0.0f);
     EXPECT_EQ(gene->color[3], 1.0f);
 
-    // The pseudo gene takes the CDS's note; the CDS's pieces are dropped.
+    // The pseudo gene takes the CDS's note and its pieces.
     const GeneAnnotation* pseudo = feature_at(r.rec, 109, PSEUDO_GENE);
     ASSERT_TRUE(pseudo);
     EXPECT_EQ(pseudo->gene_stop, 129u);
     EXPECT_EQ(pseudo->strand, 1);
     EXPECT_EQ(pseudo->info[INFO_NOTE], "merged into the pseudo gene");
-    EXPECT_TRUE(pseudo->segments.empty());
+    EXPECT_EQ(pseudo->segments, (std::list<Segment>{{109, 114}, {119, 129}}));
 }
 
 TEST(LoadGBK, CodingRegionsKeepTheirGeneticCode)

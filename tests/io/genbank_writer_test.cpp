@@ -8,7 +8,10 @@
 #include "flat_file_fixtures.h"
 #include "io/flat_lines.h"
 #include "io/genbank_writer.h"
+#include "tests/support/biopython_reading.h"
 #include "tests/support/record_fixtures.h"
+#include "tests/support/record_text.h"
+#include "tests/support/temp_file.h"
 #include "tests/support/thrown.h"
 
 namespace {
@@ -129,7 +132,7 @@ TEST(WriteGenbank, RecordWithoutIdentifiersOrSequence)
     EXPECT_EQ(written(rec, {}),
               "LOCUS       unnamed                    0 bp    DNA     linear   UNK 01-JAN-1980\n"
               "DEFINITION   \n"
-              "ACCESSION   unnamed\n"
+              "ACCESSION   \n"
               "KEYWORDS    .\n"
               "SOURCE      \n"
               "  ORGANISM  \n"
@@ -138,6 +141,40 @@ TEST(WriteGenbank, RecordWithoutIdentifiersOrSequence)
               "                     /organism=\"\"\n"
               "ORIGIN      \n"
               "//\n");
+}
+
+// A record without identifiers, as a sequence typed in or read from a file
+// that names none.
+GenomeRecord record_without_identifiers()
+{
+    GenomeRecord rec;
+    rec.seq = DNA3Seq("acgtacgtacgt");
+    rec.taxa[TAXON_ORGANISM] = "Testella aurea";
+    return rec;
+}
+
+TEST(WriteGenbank, RecordWithoutIdentifiersReadsBackWithoutOne)
+{
+    const std::string text = written(record_without_identifiers(), {});
+    GenomeRecord back;
+    FilePosition pos = 0;
+    ASSERT_EQ(read_genbank_text(back, text, pos), 1);
+    EXPECT_EQ(ids_text(back.ids), "") << text;
+    EXPECT_EQ(back.seq.to_string(), "ACGTACGTACGT");
+}
+
+TEST(WriteGenbank, RecordWithoutIdentifiersReadsInBiopythonWithoutAccession)
+{
+    const TempFile file(written(record_without_identifiers(), {}));
+    const auto read = read_with_biopython({file.path()});
+    if (!read)
+        GTEST_SKIP() << "python3 with Biopython is absent; skipped";
+    ASSERT_EQ(read->size(), 1u);
+    const BiopythonFile& back = read->at(0);
+    EXPECT_TRUE(back.warnings.empty()) << back.warnings.at(0);
+    ASSERT_EQ(back.records.size(), 1u);
+    EXPECT_TRUE(back.records[0].accessions.empty()) << back.records[0].accessions.at(0);
+    EXPECT_EQ(back.records[0].sequence, "ACGTACGTACGT");
 }
 
 TEST(WriteGenbank, TypeOutOfBoundsBeforeAnythingIsWritten)
@@ -225,15 +262,17 @@ TEST(WriteGenbank, NameAndAccessionComeFromTheFirstAccessionOfAnyDatabase)
 {
     struct Case {
         const char* ids;
+        const char* name;
         const char* header;
     };
     const Case cases[] = {
-        {"gb|U00096.3|", "ACCESSION   U00096\nVERSION     U00096.3\n"},
-        {"gi|12345", "ACCESSION   unnamed\nVERSION      GI:12345\n"},
-        {"emb|AE017046.1|", "ACCESSION   AE017046\nVERSION     AE017046.1\n"},
-        {"ref|NC_005816.1|", "ACCESSION   NC_005816\nVERSION     NC_005816.1\n"},
-        {"dbj|AB000001|", "ACCESSION   AB000001\nKEYWORDS"},
-        {"lcl|contig7", "ACCESSION   contig7\nKEYWORDS"},
+        {"gb|U00096.3|", "U00096", "ACCESSION   U00096\nVERSION     U00096.3\n"},
+        // Without an accession the entry is named, but gets none.
+        {"gi|12345", "unnamed", "ACCESSION   \nVERSION      GI:12345\n"},
+        {"emb|AE017046.1|", "AE017046", "ACCESSION   AE017046\nVERSION     AE017046.1\n"},
+        {"ref|NC_005816.1|", "NC_005816", "ACCESSION   NC_005816\nVERSION     NC_005816.1\n"},
+        {"dbj|AB000001|", "AB000001", "ACCESSION   AB000001\nKEYWORDS"},
+        {"lcl|contig7", "contig7", "ACCESSION   contig7\nKEYWORDS"},
     };
     for (const Case& c : cases) {
         GenomeRecord rec;
@@ -244,8 +283,8 @@ TEST(WriteGenbank, NameAndAccessionComeFromTheFirstAccessionOfAnyDatabase)
             rec.ids = std::move(parsed);
         }
         const std::string text = written(rec, {});
-        const std::string name = split_words(c.header)[1];
-        EXPECT_EQ(text.compare(0, 12 + name.size(), "LOCUS       " + name), 0) << text;
+        const std::string name = c.name;
+        EXPECT_EQ(text.compare(0, 12 + name.size() + 1, "LOCUS       " + name + " "), 0) << text;
         EXPECT_NE(text.find(c.header), std::string::npos) << text;
     }
 }
@@ -444,11 +483,11 @@ TEST(WriteGenbank, WhatEachTypeComesBackAs)
     FilePosition pos = 0;
     ASSERT_EQ(read_genbank_text(back, written(rec, {GENE, CDS, PSEUDO_GENE, TRNA, MISC, PCR_PRIMER, USER}), pos), 1);
     EXPECT_EQ(back.taxa[TAXON_MOLECULE], "Unknown");
-    // The gene and its CDS merge, the pieces left behind.
+    // The gene and its CDS merge, the pieces the CDS's.
     const GeneAnnotation* g = feature_at(back, 0, GENE);
     ASSERT_TRUE(g);
     EXPECT_EQ(g->info[INFO_PRODUCT], "p1");
-    EXPECT_TRUE(g->segments.empty());
+    EXPECT_EQ(g->segments, gene.segments);
     // A CDS with a product and no gene before it comes back as its gene.
     EXPECT_TRUE(feature_at(back, 40, GENE));
     EXPECT_TRUE(feature_at(back, 50, CDS));

@@ -89,10 +89,13 @@ std::string record_fault(const GenomeRecord& a, const GenomeRecord& b)
     if (first_gi(a.ids) != first_gi(b.ids))
         return differs("the GI", std::to_string(first_gi(a.ids)), std::to_string(first_gi(b.ids)));
     // The record's accession, of whatever database, comes back as a GenBank
-    // one; a record without one comes back with its name.
+    // one; a record without one comes back with its name, and a record
+    // without identifiers with none.
     const std::string accession = first_accession(a.ids, true);
     if (!accession.empty() && !same_accession(accession, genbank_accession(b.ids, true)))
         return differs("the accession", accession, genbank_accession(b.ids, true));
+    if (!a.ids && b.ids)
+        return "a record without identifiers comes back with some";
     if (words(a.taxa[TAXON_ORGANISM]) != b.taxa[TAXON_ORGANISM])
         return differs("the organism", a.taxa[TAXON_ORGANISM], b.taxa[TAXON_ORGANISM]);
     if (a.seq.len != b.seq.len || a.seq.to_string() != b.seq.to_string())

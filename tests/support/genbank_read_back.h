@@ -15,8 +15,8 @@ struct ReadBack {
 };
 
 // Writes the record with every annotation type and reads the entry back.
-// What must come back: the topology, the GI and the accession, the
-// organism (up to white space), the sequence, and for every annotation its
+// What must come back: the topology, the GI and the accession (none when
+// the record has no identifiers), the organism (up to white space), the sequence, and for every annotation its
 // range (a stop past the end taken round the circle). Where the range is
 // the annotation's alone, before and after, also its strand, its pieces
 // (but those of a gene), its colour, a coding region's genetic code, and

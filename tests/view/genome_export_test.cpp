@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <list>
@@ -8,12 +9,15 @@
 #include <vector>
 
 #include "io/fasta_writer.h"
+#include "io/file_type.h"
 #include "io/genbank_writer.h"
 #include "io/ptt_table.h"
 #include "row_builder.h"
 #include "search_rows.h"
 #include "status_titles.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/biopython_reading.h"
+#include "tests/support/corpus.h"
 #include "tests/support/temp_file.h"
 #include "tests/support/thrown.h"
 #include "view/genome/genome_page.h"
@@ -192,5 +196,53 @@ TEST(GenomeExport, AFailedWriteLeavesTheFolderAsItWas)
         }
         EXPECT_EQ(read_file(kept), old) << format;
         EXPECT_EQ(folder_files(dir.path()), std::vector<std::string>{"kept"}) << format;
+    }
+}
+
+namespace {
+
+// The locations of the features of one key that Biopython read, sorted.
+std::vector<std::string> locations_of(const BiopythonRecord& rec, const std::string& key)
+{
+    std::vector<std::string> found;
+    for (const FeatureText& feature : rec.features)
+        if (feature.first == key)
+            found.push_back(feature.second);
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+} // namespace
+
+// A genome opened and exported as GenBank with every type gives other tools
+// every gene, CDS and RNA feature it had, where it had them: gene features
+// of RNA genes, of genes without a product feature and the CDSs of pseudo
+// genes too.
+TEST(GenomeExport, GenbankKeepsEveryGeneCdsAndRnaOfEcoliForBiopython)
+{
+    SKIP_WITHOUT_CORPUS();
+    const TempDir dir;
+    const std::string input = dir.file("ecoli.gb");
+    std::ofstream(input) << unpacked_text(corpus_file("genomes/pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz"));
+    GenomePage page;
+    ASSERT_EQ(page.load_file(input, FILE_GENBANK), 1);
+    ASSERT_TRUE(page.set_export_format(EXPORT_GENBANK));
+    page.m_export_types = {CDS, GENE, PSEUDO_GENE, RNA, TRNA, MISC, PCR_PRIMER, USER, INTERGENIC};
+    page.export_genomes(dir.file("export.gb"));
+
+    const auto read = read_with_biopython({input, dir.file("export.gb")});
+    if (!read)
+        GTEST_SKIP() << "python3 with Biopython is absent; skipped";
+    ASSERT_EQ(read->size(), 2u);
+    ASSERT_EQ(read->at(0).records.size(), 1u);
+    ASSERT_EQ(read->at(1).records.size(), 1u);
+    EXPECT_TRUE(read->at(1).warnings.empty()) << read->at(1).warnings.at(0);
+    const BiopythonRecord& before = read->at(0).records[0];
+    const BiopythonRecord& after = read->at(1).records[0];
+    for (const char* key : {"gene", "CDS", "rRNA", "tRNA", "ncRNA", "tmRNA"}) {
+        const std::vector<std::string> expected = locations_of(before, key);
+        EXPECT_FALSE(expected.empty()) << key;
+        EXPECT_EQ(locations_of(after, key).size(), expected.size()) << key;
+        EXPECT_TRUE(locations_of(after, key) == expected) << key;
     }
 }

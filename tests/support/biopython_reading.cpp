@@ -1,4 +1,4 @@
-#include "biopython_reading.h"
+#include "tests/support/biopython_reading.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +72,8 @@ std::optional<std::vector<BiopythonFile>> read_with_biopython(const std::vector<
             files.back().warnings.push_back(line);
         else if (word == "TOPOLOGY")
             files.back().records.back().topology = rest_after(line, 1);
+        else if (word == "ACCESSIONS")
+            files.back().records.back().accessions = split_words(rest_after(line, 1));
         else if (word == "SEQUENCE")
             files.back().records.back().sequence = rest_after(line, 1);
         else if (word == "FEATURE")

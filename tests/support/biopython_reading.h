@@ -1,5 +1,5 @@
-#ifndef ORRELIN_TESTS_IO_BIOPYTHON_READING_H
-#define ORRELIN_TESTS_IO_BIOPYTHON_READING_H
+#ifndef ORRELIN_TESTS_BIOPYTHON_READING_H
+#define ORRELIN_TESTS_BIOPYTHON_READING_H
 
 // GenBank files as Biopython reads them (SeqIO.parse(..., "genbank")), for
 // the tests that check that other tools read what the program writes.
@@ -15,6 +15,7 @@ typedef std::pair<std::string, std::string> FeatureText;
 
 struct BiopythonRecord {
     std::string topology;
+    std::vector<std::string> accessions;
     std::string sequence;   // upper case
     std::vector<FeatureText> features;
 };
