@@ -176,6 +176,18 @@ TEST_F(ExportWindow, ArrowKeysApplyTheFormatTheListRestsOn)
     }
     EXPECT_FALSE(format_list()->hasFocus());
     EXPECT_EQ(boxes(), "1 1 1 1 1 1 1 1 0 ");
+
+    // So does a click on a box, before the click ticks or unticks it; up
+    // from GenBank the list passes protein FASTA again.
+    ASSERT_NO_FATAL_FAILURE(focus_format_list());
+    for (int step = 0; step < 2; ++step) {
+        QTest::keyClick(format_list(), Qt::Key_Up);
+        gui->process_events();
+    }
+    QTest::mouseClick(control(4).qt_widget(), Qt::LeftButton, {}, QPoint(8, control(4).qt_widget()->height() / 2));
+    gui->process_events();
+    EXPECT_EQ(format_list()->currentIndex() + 1, 2);
+    EXPECT_EQ(boxes(), "1 1 1 0 1 1 1 1 0 ") << "annotation FASTA, RNA unticked by the click";
     EXPECT_EQ(alerts(), std::vector<std::string>{});
     gui->send_command("excl");
 }
