@@ -24,9 +24,9 @@ bool PopupSettling::eventFilter(QObject* watched, QEvent* e)
     switch (e->type()) {
     case QEvent::KeyPress:
     case QEvent::Wheel:
-        // Only the closed list gets these: the open one takes the keys
-        // itself. Qt steps the item while handling the event, before the
-        // event loop runs again.
+        // Only the closed list gets these (the open one takes its keys
+        // itself), and Qt steps the item while handling them: an item
+        // activated before the event loop runs again was stepped to.
         stepping = qobject_cast<QComboBox*>(watched);
         QTimer::singleShot(0, this, [this] { stepping = nullptr; });
         break;
