@@ -5,7 +5,7 @@
 // item sent it, that item, whose check mark and enabling the shell may set.
 // In the interface files a menu item (QAction) or a button sends a command
 // through its string property "command" (e.g. "ffnd"); a pop-up menu
-// (QComboBox) with that property sends it whenever the user picks an item.
+// (QComboBox) with that property sends it for the item the user settles on.
 
 #include <cstdint>
 

@@ -67,7 +67,7 @@ void CommandDispatcher::bind(QWidget* root)
     for (QComboBox* popup : root->findChildren<QComboBox*>()) {
         uint32_t id;
         if (command_of(popup, id))
-            connect(popup, &QComboBox::activated, this, [this, id] { send_guarded(Command{id, MenuItem()}); });
+            popups.watch(popup, id);
     }
 }
 
@@ -82,6 +82,7 @@ void CommandDispatcher::bind_action(QAction* action)
 
 int CommandDispatcher::send(const Command& command)
 {
+    popups.settle();
     const int status = handler ? handler(CommandEventKind::process, command) : not_handled;
     if (status == not_handled && command.id == four_char_code("quit"))
         quit_application();

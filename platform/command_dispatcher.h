@@ -2,12 +2,13 @@
 #define ORRELIN_PLATFORM_COMMAND_DISPATCHER_H
 
 // The one way commands reach the shell. Every menu item, button and pop-up
-// menu bound here, and every posted command, goes to the one handler the
-// shell installs; so do the update-status queries that set a menu's enabling
-// and check marks before it shows (and after the front main window changed,
-// so that shortcuts follow too). A command the handler answers not_handled
-// gets the default handling: 'quit' closes the main windows and ends the
-// event loop; others do nothing.
+// menu bound here (a pop-up menu for the item the user settles on:
+// platform/popup_settling.h), and every posted command, goes to the one
+// handler the shell installs; so do the update-status queries that set a
+// menu's enabling and check marks before it shows (and after the front main
+// window changed, so that shortcuts follow too). A command the handler
+// answers not_handled gets the default handling: 'quit' closes the main
+// windows and ends the event loop; others do nothing.
 
 #include <functional>
 #include <vector>
@@ -16,6 +17,7 @@
 #include <QPointer>
 
 #include "platform/command.h"
+#include "platform/popup_settling.h"
 
 class QAction;
 class QMenu;
@@ -33,7 +35,8 @@ public:
     // the "command" property (root's menu bar included).
     void bind(QWidget* root);
 
-    // Carries the command out now: the handler, then the default handling.
+    // Carries the command out now: the handler, then the default handling;
+    // first the command of a pop-up menu stepped through and not yet left.
     // Gives the handler's status (not_handled without a handler). Failures
     // pass to the caller.
     int send(const Command& command);
@@ -56,6 +59,7 @@ private:
 
     CommandHandler handler;
     std::vector<QPointer<QMenu>> menus;
+    PopupSettling popups{[this](uint32_t id) { send_guarded(Command{id, MenuItem()}); }};
 };
 
 #endif

@@ -1,5 +1,10 @@
 #include <string>
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QTest>
+
 #include "app/dialogs/export_window.h"
 #include "app/main/dialog_windows.h"
 #include "io/file_type.h"
@@ -21,6 +26,16 @@ protected:
     }
 
     static Control control(int id) { return gExportWindow->control(ControlID{four_char_code("EXPT"), id}); }
+    static QComboBox* format_list() { return qobject_cast<QComboBox*>(control(0).qt_widget()); }
+
+    // The window in front with the Format list in focus, as after a click.
+    void focus_format_list() const
+    {
+        gui->send_command("expg");
+        gExportWindow->select();
+        format_list()->setFocus(Qt::MouseFocusReason);
+        ASSERT_TRUE(gui->wait_until([] { return format_list()->hasFocus(); }));
+    }
 
     // Each box as its value, and "-" after it when disabled.
     static std::string boxes()
@@ -132,4 +147,65 @@ TEST_F(ExportWindow, WritesTheChosenFile)
     gui->dialogs.files->save_answers.push_back(dir.file("no-such-folder/out.ptt"));
     EXPECT_EQ(ExportAnnotations(front), 0);
     EXPECT_EQ(alerts(), std::vector<std::string>{"Unable to open file for PTT export"});
+}
+
+// Arrowing through the closed Format list applies the format it rests on,
+// not each one passed: protein FASTA's presets, passed on the way from
+// FASTA to GenBank, would leave RNA to user annotations out of the export.
+TEST_F(ExportWindow, ArrowKeysApplyTheFormatTheListRestsOn)
+{
+    load(genbank);
+    choose_format(1);
+    ASSERT_NO_FATAL_FAILURE(focus_format_list());
+    for (int step = 0; step < 3; ++step) {
+        QTest::keyClick(format_list(), Qt::Key_Down);
+        gui->process_events();
+    }
+    ASSERT_EQ(format_list()->currentIndex() + 1, 4);
+    gui->dialogs.files->save_answers.push_back(dir.file("out.gbk"));
+    EXPECT_TRUE(gui->press_button(*gExportWindow, "expt"));
+    EXPECT_EQ(page().m_export_types, (std::list<int>{GENE, PSEUDO_GENE, CDS, RNA, TRNA, MISC, PCR_PRIMER, USER}));
+    EXPECT_EQ(boxes(), "1 1 1 1 1 1 1 1 0 ");
+
+    // Leaving the list by the keyboard applies it too.
+    choose_format(1);
+    ASSERT_NO_FATAL_FAILURE(focus_format_list());
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Down, Qt::Key_Tab}) {
+        QTest::keyClick(format_list(), key);
+        gui->process_events();
+    }
+    EXPECT_FALSE(format_list()->hasFocus());
+    EXPECT_EQ(boxes(), "1 1 1 1 1 1 1 1 0 ");
+
+    // So does a click on a box, before the click ticks or unticks it; up
+    // from GenBank the list passes protein FASTA again.
+    ASSERT_NO_FATAL_FAILURE(focus_format_list());
+    for (int step = 0; step < 2; ++step) {
+        QTest::keyClick(format_list(), Qt::Key_Up);
+        gui->process_events();
+    }
+    QTest::mouseClick(control(4).qt_widget(), Qt::LeftButton, {}, QPoint(8, control(4).qt_widget()->height() / 2));
+    gui->process_events();
+    EXPECT_EQ(format_list()->currentIndex() + 1, 2);
+    EXPECT_EQ(boxes(), "1 1 1 0 1 1 1 1 0 ") << "annotation FASTA, RNA unticked by the click";
+    EXPECT_EQ(alerts(), std::vector<std::string>{});
+    gui->send_command("excl");
+}
+
+// A format picked with the mouse in the open list applies at once.
+TEST_F(ExportWindow, MouseChoiceAppliesItsFormat)
+{
+    choose_format(1);
+    gui->send_command("expg");
+    QComboBox* list = format_list();
+    list->showPopup();
+    QAbstractItemView* items = list->view();
+    ASSERT_TRUE(gui->wait_until([&] { return items->isVisible(); }));
+    const QPoint protein = items->visualRect(items->model()->index(2, 0)).center();
+    QTest::mouseClick(items->viewport(), Qt::LeftButton, {}, protein);
+    gui->process_events();
+    EXPECT_FALSE(items->isVisible());
+    EXPECT_EQ(list->currentIndex() + 1, 3);
+    EXPECT_EQ(boxes(), "1 0 1 0 0 0 0 0 0 ");
+    gui->send_command("excl");
 }

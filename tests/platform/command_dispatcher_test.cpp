@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QMenu>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +61,65 @@ TEST(CommandDispatcher, MenuItemsButtonsAndPopupsSendTheirCommands)
 
     EXPECT_EQ(r.seen, (std::vector<std::string>{"process expt", "process exfm", "process find"}));
     EXPECT_EQ(r.with_item, (std::vector<bool>{false, false, true}));
+}
+
+// A pop-up menu stepped through on the closed list with the keyboard sends
+// its command once, for the item the user leaves it on, however the user
+// leaves; a choice in the open list sends at once.
+TEST(CommandDispatcher, PopupSendsForTheItemItSettlesOn)
+{
+    Gui& gui = Gui::start();
+    struct Case {
+        const char* leaving;
+        std::function<void(QWidget& top, QPushButton& next)> leave;
+    } cases[] = {
+        {"focus moves on", [](QWidget&, QPushButton& next) { next.setFocus(Qt::TabFocusReason); }},
+        {"window hides", [](QWidget& top, QPushButton&) { top.hide(); }},
+        {"another command", [](QWidget&, QPushButton& next) { next.click(); }},
+    };
+    for (const Case& c : cases) {
+        Recorder r;
+        QWidget top;
+        auto* popup = new QComboBox;
+        popup->addItems({"one", "two", "three", "four"});
+        popup->setProperty("command", "exfm");
+        auto* next = new QPushButton("Export");
+        next->setProperty("command", "expt");
+        auto* layout = new QVBoxLayout(&top);
+        layout->addWidget(popup);
+        layout->addWidget(next);
+        CommandDispatcher::instance().bind(&top);
+        top.show();
+        top.activateWindow();
+        popup->setFocus();
+        ASSERT_TRUE(gui.wait_until([&] { return popup->hasFocus(); })) << c.leaving;
+
+        for (int step = 0; step < 3; ++step) {
+            QTest::keyClick(popup, Qt::Key_Down);
+            gui.process_events();
+        }
+        EXPECT_EQ(popup->currentIndex(), 3) << c.leaving;
+        EXPECT_TRUE(r.seen.empty()) << c.leaving;
+        c.leave(top, *next);
+        gui.process_events();
+        EXPECT_EQ(r.seen.size() > 0 ? r.seen[0] : "", "process exfm") << c.leaving;
+        EXPECT_EQ(std::count(r.seen.begin(), r.seen.end(), "process exfm"), 1) << c.leaving;
+    }
+
+    Recorder r;
+    QWidget top;
+    auto* popup = new QComboBox(&top);
+    popup->addItems({"one", "two", "three"});
+    popup->setProperty("command", "exfm");
+    CommandDispatcher::instance().bind(&top);
+    top.show();
+    popup->showPopup();
+    ASSERT_TRUE(gui.wait_until([&] { return popup->view()->isVisible(); }));
+    QTest::keyClick(popup->view(), Qt::Key_Down);
+    QTest::keyClick(popup->view(), Qt::Key_Return);
+    gui.process_events();
+    EXPECT_EQ(popup->currentIndex(), 1);
+    EXPECT_EQ(r.seen, (std::vector<std::string>{"process exfm"})) << "a choice in the open list";
 }
 
 TEST(CommandDispatcher, HighPriorityRunsBeforeWhatIsQueued)
