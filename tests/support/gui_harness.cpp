@@ -16,7 +16,6 @@
 #include "platform/main_window.h"
 #include "platform/window.h"
 #include "platform/window_list.h"
-#include "tests/support/test_renderer.h"
 
 namespace {
 
@@ -37,7 +36,6 @@ Gui& Gui::start()
     static int argc = 1;
     static char name[] = "orrelin_gui_tests";
     static char* argv[] = {name, nullptr};
-    choose_test_renderer();
     static Application* application = new Application(argc, argv);  // for the whole program
     (void)application;
     // Tests close every main window between them.

@@ -2,9 +2,10 @@
 // leaks inside its feature indexing and when a binary value breaks off, in
 // code the program cannot reach. Its libraries have no frame pointers, so
 // the leaks are told apart by the toolkit's functions on slow unwinding.
-// OSMesa keeps part of every context it made until the process ends, and so
-// does Mesa's windowed driver (swrast_dri) for the windows' views; Qt's
-// fontconfig and D-Bus keep their caches and connections likewise.
+// The test programs that open windows unwind otherwise
+// (window_sanitizer_defaults.cpp).
+
+#include "tests/support/library_leaks.h"
 
 extern "C" const char* __asan_default_options()
 {
@@ -14,9 +15,5 @@ extern "C" const char* __asan_default_options()
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:SplitStringAtSemicolon\n"
-           "leak:AsnBinReadVal\n"
-           "leak:libOSMesa.so\n"
-           "leak:swrast_dri.so\n"
-           "leak:libfontconfig.so\n"
-           "leak:libdbus-1.so\n";
+           "leak:AsnBinReadVal\n" LIBRARY_LEAK_SUPPRESSIONS;
 }
