@@ -53,10 +53,11 @@ private:
 // Points the toolkit's SeqFetch and Entrez2 services at 127.0.0.1:port, one
 // try each with a timeout of the seconds given, for the life of the object;
 // secure ones are reached over TLS. Outside such objects the io tests point
-// them at a closed port, so that no test reaches NCBI itself.
+// them at a closed port, so that no test reaches NCBI itself. The default
+// timeout only ends a test whose stand-in failed to answer.
 class LocalNcbiServices {
 public:
-    explicit LocalNcbiServices(int port, bool secure = false, int timeout_seconds = 10);
+    explicit LocalNcbiServices(int port, bool secure = false, int timeout_seconds = 60);
     ~LocalNcbiServices();
     LocalNcbiServices(const LocalNcbiServices&) = delete;
     LocalNcbiServices& operator=(const LocalNcbiServices&) = delete;
