@@ -1,9 +1,6 @@
 #include <regex>
 #include <string>
 
-#include <QGuiApplication>
-#include <QStyleHints>
-
 #include "app/main/dialog_windows.h"
 #include "platform/window.h"
 #include "tests/app/shell_fixture.h"
@@ -29,14 +26,6 @@ protected:
     GenomePage& the_page() const { return page(*window); }
     Genome& bottom() const { return the_page().m_genomes.front(); }
     Genome& top() const { return the_page().m_genomes.back(); }
-};
-
-// Two clicks count as a double click however long the build takes to draw
-// between them.
-struct SlowDoubleClicks {
-    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
-    SlowDoubleClicks() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(60000); }
-    ~SlowDoubleClicks() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(interval); }
 };
 
 // The digits of a number as written, less its leading zeros.
@@ -115,7 +104,6 @@ TEST_F(InputRoutingTest, ShiftClickMarksTheTranslationBuffer)
 
 TEST_F(InputRoutingTest, DoubleClickShowsTheRowsInformation)
 {
-    SlowDoubleClicks slow;
     gui->double_click(*window, width() / 2, bottom_row_y());
     EXPECT_TRUE(gInfoWindow->is_visible());
     EXPECT_NE(info_text().find("Length = "), std::string::npos) << info_text();
@@ -125,7 +113,6 @@ TEST_F(InputRoutingTest, DoubleClickShowsTheRowsInformation)
 
 TEST_F(InputRoutingTest, DoubleClickOverNoRowSaysSo)
 {
-    SlowDoubleClicks slow;
     // One row left in a window of two: the upper half holds none.
     top().m_visible = 0;
     gui->process_events();

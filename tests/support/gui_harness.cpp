@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QMimeData>
+#include <QStyleHints>
 #include <QTest>
 #include <QUrl>
 #include <QWheelEvent>
@@ -135,9 +136,16 @@ void Gui::click(MainWindow& w, int x, int y, Qt::MouseButton button, Qt::Keyboar
 
 void Gui::double_click(MainWindow& w, int x, int y) const
 {
-    // Two clicks in quick succession, as the user makes them.
+    // Two clicks in quick succession, as the user makes them. The second
+    // counts as the second of a double click however long a slow machine
+    // took to draw between them; the first keeps the usual interval, so that
+    // an earlier click there does not make it a second click itself.
     click(w, x, y);
+    QStyleHints* hints = QGuiApplication::styleHints();
+    const int interval = hints->mouseDoubleClickInterval();
+    hints->setMouseDoubleClickInterval(patience_ms);
     click(w, x, y);
+    hints->setMouseDoubleClickInterval(interval);
 }
 
 void Gui::move(MainWindow& w, int x, int y, Qt::MouseButtons held) const
