@@ -44,7 +44,7 @@ TEST_F(PageDownload, RecordJoinsAsTheTopRow)
     EXPECT_EQ(row.m_length, row.m_record.seq.len);
     EXPECT_EQ(page.m_zoom, row.m_length / 2) << "the first load fits the view to it";
     EXPECT_EQ(row.m_half_width, row.m_length / 2);
-    EXPECT_EQ(titles.last(), "Download record in 0 sec");
+    EXPECT_TRUE(StatusTitles::timed(titles.last(), "Download record")) << titles.last();
 
     const std::string saved = dir.file("saved.asn");
     EXPECT_EQ(page.download_and_save_record(1001, saved), 1);
@@ -64,5 +64,5 @@ TEST_F(PageDownload, FailuresLeaveThePageAsItWas)
               "Error downloading: sep was NULL");
     EXPECT_EQ(page.m_genomes.size(), 1u);
     EXPECT_EQ(page.m_zoom, zoom);
-    EXPECT_FALSE(titles.shown("Download record in 0 sec"));
+    EXPECT_FALSE(titles.shown_timed("Download record"));
 }

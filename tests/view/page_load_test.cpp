@@ -239,7 +239,7 @@ TEST(PageImport, DestinationsAreTheSelectedRowsOrTheOneInSight)
         EXPECT_EQ(page.import_annotation(table.path(), FILE_UNKNOWN), 1);
         EXPECT_EQ(user_annotations(page.m_genomes.front(), "ptA"), 1u);
         EXPECT_EQ(user_annotations(page.m_genomes.back(), "ptA"), 0u);
-        EXPECT_EQ(titles.last(), "Loaded file in 0 sec");
+        EXPECT_TRUE(StatusTitles::timed(titles.last(), "Loaded file")) << titles.last();
     }
     {
         GenomePage page;

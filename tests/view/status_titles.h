@@ -5,6 +5,7 @@
 // would show them in the front window's title.
 
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,17 @@ public:
     bool shown(const std::string& title) const
     {
         return std::find(titles.begin(), titles.end(), title) != titles.end();
+    }
+
+    // Whether the title reads "WHAT in N sec": the seconds are whatever the
+    // machine took, so a test checks the words alone.
+    static bool timed(const std::string& title, const std::string& what)
+    {
+        return std::regex_match(title, std::regex(what + " in [0-9]+ sec"));
+    }
+    bool shown_timed(const std::string& what) const
+    {
+        return std::any_of(titles.begin(), titles.end(), [&](const std::string& t) { return timed(t, what); });
     }
     void clear() { titles.clear(); }
 
