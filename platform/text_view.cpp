@@ -1,8 +1,5 @@
 #include "platform/text_view.h"
 
-#include <algorithm>
-#include <initializer_list>
-
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -15,15 +12,11 @@
 
 namespace {
 
-// The editing keys that act on the text rather than on the page; those
-// that change it only where it can be changed.
-bool is_text_key(const QKeyEvent& key, bool read_only)
+// Select All and Copy act on the text rather than on the page. An editable
+// text claims its editing keys itself; a read-only one claims none.
+bool is_text_key(const QKeyEvent& key)
 {
-    auto any_of = [&key](std::initializer_list<QKeySequence::StandardKey> keys) {
-        return std::any_of(keys.begin(), keys.end(), [&key](QKeySequence::StandardKey k) { return key.matches(k); });
-    };
-    return any_of({QKeySequence::SelectAll, QKeySequence::Copy}) ||
-           (!read_only && any_of({QKeySequence::Cut, QKeySequence::Paste, QKeySequence::Undo, QKeySequence::Redo}));
+    return key.matches(QKeySequence::SelectAll) || key.matches(QKeySequence::Copy);
 }
 
 // Room below the last line and after the longest one. The front main
@@ -37,7 +30,7 @@ public:
 protected:
     bool event(QEvent* e) override
     {
-        if (e->type() == QEvent::ShortcutOverride && is_text_key(*static_cast<QKeyEvent*>(e), isReadOnly())) {
+        if (e->type() == QEvent::ShortcutOverride && is_text_key(*static_cast<QKeyEvent*>(e))) {
             e->accept();
             return true;
         }
