@@ -10,6 +10,22 @@
 
 namespace {
 
+// Whether a gene feature read with the product feature of its range was a
+// join itself, which the export writes again.
+int pieces_of_gene(const GeneAnnotation& joined, const std::list<Segment>& gene_pieces)
+{
+    const bool with_product = joined.read_from & FROM_PRODUCT_FEATURE;
+    return with_product && !gene_pieces.empty() ? FROM_GENE_FEATURE_IN_PIECES : 0;
+}
+
+// Whether a gene feature and a product feature of one range are one
+// gene's: a gene that is a join only with the product's pieces, since joins
+// through the origin of a circle share their extremes whatever their range.
+bool same_pieces(const std::list<Segment>& gene_pieces, const std::list<Segment>& product_pieces)
+{
+    return gene_pieces.empty() || gene_pieces == product_pieces;
+}
+
 class Builder {
 public:
     explicit Builder(GenomeRecord& r) : record(r)
@@ -27,25 +43,43 @@ public:
             keep(a);
     }
 
+    // A gene of a coding region's range names it and makes it a gene; two
+    // genes of one range stay two.
     void add_gene(SeqFeatPtr sfp)
     {
         GeneAnnotation scratch;
         GeneAnnotation* found = equal_or_kept(sfp, scratch);
         if (!found)
             return;
+        if ((found->read_from & FROM_GENE_FEATURE) || !same_pieces(scratch.segments, found->segments)) {
+            keep(scratch);
+            return;
+        }
         if (found->type == CDS)
             found->set_type(scratch.type);
         found->info[INFO_GENE] = scratch.info[INFO_GENE];
         found->info[INFO_LOCUS_TAG] = scratch.info[INFO_LOCUS_TAG];
+        found->read_from |= FROM_GENE_FEATURE | pieces_of_gene(*found, scratch.segments);
     }
 
+    // An RNA of a gene's range joins the gene, as in a flat file; one of
+    // the range of a coding region (an mRNA) is an annotation of its own.
     void add_rna(SeqFeatPtr sfp)
     {
         GeneAnnotation scratch;
         GeneAnnotation* found = equal_or_kept(sfp, scratch);
         if (!found || scratch.type == INTERGENIC)
             return;
+        if ((found->read_from & FROM_PRODUCT_FEATURE) || !same_pieces(found->segments, scratch.segments)) {
+            keep(scratch);
+            return;
+        }
         found->set_type(scratch.type);
+        found->rna_key = scratch.rna_key;
+        found->read_from |= FROM_PRODUCT_FEATURE;
+        found->read_from |= pieces_of_gene(*found, found->segments);
+        // The pieces are now the RNA's (a spliced tRNA).
+        found->segments = scratch.segments;
         // A tRNA or rRNA gene carries its product only on the RNA feature.
         if (found->info[INFO_PRODUCT].empty())
             found->info[INFO_PRODUCT] = scratch.info[INFO_PRODUCT];

@@ -17,10 +17,11 @@ public:
     // empty for a choice the toolkit does not define.
     const std::vector<seqfeat*>& operator[](unsigned choice) const;
 
-    // Without a target every feature of the entry is taken. With a target,
-    // the features of the Bioseq that carries it and those located on it
-    // elsewhere in the entry, and every protein feature, so that the coding
-    // regions find their proteins' names as they do in a file.
+    // Without a target every feature of the entry is taken. With a target
+    // (a Seq-id, or the list of a Bioseq's Seq-ids, the first of which
+    // finds the Bioseq), the features of the Bioseq that carries it and
+    // those located on it elsewhere in the entry, and every protein
+    // feature, so that the coding regions find their proteins' names.
     void collect(valnode* entry, valnode* target);
 
     void add(seqfeat* feature);

@@ -1,6 +1,7 @@
 #include "io/feature_conversion.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <ncbi.h>
 #include <objfeat.h>
@@ -47,6 +48,7 @@ void take_range(GeneAnnotation& a, SeqLocPtr location)
 void take_gene(GeneAnnotation& a, const SeqFeat* sfp)
 {
     a.set_type(sfp->pseudo ? PSEUDO_GENE : GENE);
+    a.read_from = FROM_GENE_FEATURE;
     const GeneRef* gene = static_cast<const GeneRef*>(sfp->data.value.ptrvalue);
     if (gene) {
         set_if(a.info[INFO_GENE], gene->locus);
@@ -73,8 +75,19 @@ int genetic_code_of(const CdRegion* region)
 void take_coding_region(GeneAnnotation& a, const SeqFeat* sfp)
 {
     a.set_type(sfp->pseudo ? PSEUDO_GENE : CDS);
+    a.read_from = FROM_PRODUCT_FEATURE;
     a.info[INFO_GENE] = product_name(a.ids.get());
     a.genetic_code = genetic_code_of(static_cast<const CdRegion*>(sfp->data.value.ptrvalue));
+}
+
+// The feature key of an RNA-ref's type. snRNA, scRNA and snoRNA are
+// classes of ncRNA in flat files; a type the toolkit does not name is a
+// misc_RNA.
+const char* rna_key_of(Uint1 type)
+{
+    static const char* const KEYS[] = {"misc_RNA", "precursor_RNA", "mRNA",  "tRNA",  "rRNA",    "ncRNA",
+                                       "ncRNA",    "ncRNA",         "ncRNA", "tmRNA", "misc_RNA"};
+    return type < std::size(KEYS) ? KEYS[type] : "misc_RNA";
 }
 
 void take_rna(GeneAnnotation& a, const SeqFeat* sfp)
@@ -82,7 +95,9 @@ void take_rna(GeneAnnotation& a, const SeqFeat* sfp)
     const RnaRef* rna = static_cast<const RnaRef*>(sfp->data.value.ptrvalue);
     if (!rna)
         throw "GeneAnnotation::=: NULL rrp";
-    const unsigned NO_EXTENSION = 0, NAME = 1, TRNA_EXTENSION = 2;
+    a.read_from = FROM_PRODUCT_FEATURE;
+    a.rna_key = rna_key_of(rna->type);
+    const unsigned NO_EXTENSION = 0, NAME = 1, TRNA_EXTENSION = 2, GENERAL = 3;
     switch (rna->ext.choice) {
     case NO_EXTENSION:
         a.set_type(RNA);
@@ -95,6 +110,14 @@ void take_rna(GeneAnnotation& a, const SeqFeat* sfp)
         a.set_type(TRNA);
         a.info[INFO_PRODUCT] = "Codon";
         break;
+    case GENERAL: {
+        // ncRNA, tmRNA and misc_RNA carry their product here.
+        a.set_type(RNA);
+        const RNAGen* general = static_cast<const RNAGen*>(rna->ext.value.ptrvalue);
+        if (general)
+            set_if(a.info[INFO_PRODUCT], general->product);
+        break;
+    }
     default:
         break;
     }

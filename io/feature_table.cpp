@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "io/custom_color.h"
+#include "io/feature_key.h"
 #include "io/flat_lines.h"
 #include "model/ascii_text.h"
 #include "model/location_text.h"
@@ -111,8 +112,9 @@ Feature::Feature(FeatureKey feature_key, const std::string& word, bool follows_g
         target->read_from = FROM_GENE_FEATURE;
     else if (key == FEATURE_CDS || key == FEATURE_RNA || key == FEATURE_TRNA)
         target->read_from = FROM_PRODUCT_FEATURE;
-    // The type RNA covers many keys; the one read is written again.
-    if (key == FEATURE_RNA)
+    // The type RNA covers many keys; the one read is written again, unless
+    // it is damaged: then the type's own key stands in for it.
+    if (key == FEATURE_RNA && well_formed_feature_key(word))
         target->rna_key = word;
 }
 
@@ -127,6 +129,11 @@ void Feature::read_location(std::istream& in)
         return;
     GeneAnnotation& gene = *std::prev(annotations.end(), 2);
     if (gene.gene_start != target->gene_start || gene.gene_stop != target->gene_stop)
+        return;
+    // Joins share their first and last base whenever both run through the
+    // origin of a circle, whatever their range: a gene that is a join is
+    // the product's only with the product's pieces.
+    if (!gene.segments.empty() && gene.segments != target->segments)
         return;
     const int type = target->type;
     gene.rna_key = target->rna_key;

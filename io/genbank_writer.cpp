@@ -6,6 +6,7 @@
 #include "model/annotation_sequence.h"
 #include "io/custom_color.h"
 #include "export_types.h"
+#include "io/feature_key.h"
 #include "io/flat_lines.h"
 #include "model/packed_group.h"
 #include "io/qualifier_text.h"
@@ -179,15 +180,16 @@ void write_gbk_gene(const GeneAnnotation& a, std::ostream& out, const GenomeReco
     write_gbk_cds(a, out, rec);
 }
 
-// A pseudo gene read with the CDS of its range keeps that CDS, which is
-// pseudo too and so has no translation.
+// A pseudo gene is written as the features it was read from: a gene, a CDS
+// or both. Its CDS is pseudo too and so has no translation.
 void write_gbk_pseudo_gene(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)
 {
     const bool with_cds = read_with_its_gene(a);
     if (with_cds) {
         write_gene_feature(a, out, rec);
     } else {
-        feature_line(out, "     gene            ", a, rec);
+        const bool cds_alone = a.read_from == FROM_PRODUCT_FEATURE;
+        feature_line(out, cds_alone ? "     CDS             " : "     gene            ", a, rec);
         names(out, a);
     }
     color(out, a);
@@ -199,13 +201,12 @@ void write_gbk_pseudo_gene(const GeneAnnotation& a, std::ostream& out, const Gen
     out << INDENT << "/pseudo\n";
 }
 
-// The key an RNA was read with (ncRNA, tmRNA, ...) when it fits the key
-// field with a blank to spare, else rRNA.
+// The key an RNA was read with (ncRNA, tmRNA, ...), else rRNA.
 std::string rna_key_field(const GeneAnnotation& a)
 {
-    const size_t KEY_WIDTH = 15;
-    const std::string key = a.rna_key.empty() || a.rna_key.size() > KEY_WIDTH ? "rRNA" : a.rna_key;
-    return "     " + key + std::string(KEY_WIDTH + 1 - key.size(), ' ');
+    const size_t KEY_FIELD_WIDTH = 16;
+    const std::string key = well_formed_feature_key(a.rna_key) ? a.rna_key : "rRNA";
+    return "     " + key + std::string(KEY_FIELD_WIDTH - key.size(), ' ');
 }
 
 // An RNA read with its gene feature is written with it, so that every gene

@@ -106,8 +106,10 @@ int loadASN(GenomeRecord& record, valnode* entry, valnode* target)
     const Uint1 CIRCULAR = 2;
     record.circular = choice.chosen->topology == CIRCULAR ? 1 : 0;
 
+    // A set of several sequences (a pop-set) holds the features of each;
+    // only those located on the chosen one are its record's.
     FeatureLists features;
-    features.collect(entry, target);
+    features.collect(entry, choice.chosen->id);
     for (const SeqEntryOwner& component : components.entries())
         features.collect(component.get(), nullptr);
     add_feature_annotations(record, features);

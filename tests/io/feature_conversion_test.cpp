@@ -59,9 +59,12 @@ TEST(FeatureConversion, FeaturesBecomeAnnotations)
         {"{ data rna { type tRNA , ext tRNA { aa ncbieaa 70 } } ,"
          " location int { from 30 , to 105 , strand minus , id gi 5 } }",
          "4 1 30..105 |2=Codon"},
+        {"{ data rna { type ncRNA , ext gen { class \"antisense_RNA\" , product \"SokC\" } } ,"
+         " location int { from 1 , to 20 , id gi 5 } }",
+         "3 0 1..20 |2=SokC"},
         {"{ data rna { type ncRNA , ext gen { class \"antisense_RNA\" } } ,"
          " location int { from 1 , to 20 , id gi 5 } }",
-         "8 0 1..20"},
+         "3 0 1..20"},
         // the first qualifier's value joins the comment
         {"{ data imp { key \"rep_origin\" } , comment \"ori\" ,"
          " location int { from 7 , to 9 , id gi 5 } ,"
@@ -122,4 +125,39 @@ TEST(FeatureConversion, BrokenFeaturesGiveTheirMessages)
     EXPECT_THROW(assign_feature(a, imp.get()), const char*);
     EXPECT_EQ("GeneAnnotation::gene: NULL ifp", conversion_failure(imp.get()));
     EXPECT_EQ(MISC, a.type);
+}
+
+// An export writes again the feature each annotation was read from: an RNA
+// by the flat-file key of its RNA-ref's type.
+TEST(FeatureConversion, AnnotationsRecordTheFeatureAndKeyTheyWereReadFrom)
+{
+    const struct {
+        std::string data;
+        int read_from;
+        std::string rna_key;
+    } cases[] = {
+        {"gene { locus \"g\" }", FROM_GENE_FEATURE, ""},
+        {"cdregion { frame one }", FROM_PRODUCT_FEATURE, ""},
+        {"imp { key \"misc_feature\" }", 0, ""},
+        {"rna { type unknown }", FROM_PRODUCT_FEATURE, "misc_RNA"},
+        {"rna { type premsg }", FROM_PRODUCT_FEATURE, "precursor_RNA"},
+        {"rna { type mRNA }", FROM_PRODUCT_FEATURE, "mRNA"},
+        {"rna { type tRNA , ext tRNA { aa ncbieaa 70 } }", FROM_PRODUCT_FEATURE, "tRNA"},
+        {"rna { type rRNA }", FROM_PRODUCT_FEATURE, "rRNA"},
+        {"rna { type snRNA }", FROM_PRODUCT_FEATURE, "ncRNA"},
+        {"rna { type scRNA }", FROM_PRODUCT_FEATURE, "ncRNA"},
+        {"rna { type snoRNA }", FROM_PRODUCT_FEATURE, "ncRNA"},
+        {"rna { type ncRNA , ext gen { class \"RNase_P_RNA\" } }", FROM_PRODUCT_FEATURE, "ncRNA"},
+        {"rna { type tmRNA , ext gen { product \"tmRNA\" } }", FROM_PRODUCT_FEATURE, "tmRNA"},
+        {"rna { type miscRNA }", FROM_PRODUCT_FEATURE, "misc_RNA"},
+        {"rna { type other , ext name \"some RNA\" }", FROM_PRODUCT_FEATURE, "misc_RNA"},
+    };
+    for (const auto& c : cases) {
+        const SeqFeatOwner feature = seq_feat_from_text("Seq-feat ::= { data " + c.data +
+                                                        " , location int { from 1 , to 20 , id gi 5 } }");
+        GeneAnnotation a;
+        assign_feature(a, feature.get());
+        EXPECT_EQ(a.read_from, c.read_from) << c.data;
+        EXPECT_EQ(a.rna_key, c.rna_key) << c.data;
+    }
 }

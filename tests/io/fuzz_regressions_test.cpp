@@ -41,3 +41,8 @@ TEST(FuzzRegressions, GenbankInputsReadBackAfterWriting)
 {
     expect_every_record_reads_back("genbank_reader_fuzz", FILE_GENBANK);
 }
+
+TEST(FuzzRegressions, EmblInputsReadBackAfterWriting)
+{
+    expect_every_record_reads_back("embl_reader_fuzz", FILE_EMBL);
+}

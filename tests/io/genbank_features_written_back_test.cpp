@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,8 +21,8 @@ const std::string HEADER = "LOCUS       PAIRS                    300 bp    DNA  
                            "                     /organism=\"Testella aurea\"\n";
 
 // A spliced tRNA and an rRNA with their genes, a tRNA and a gene alone, an
-// ncRNA with its gene and a pseudo gene split by an insertion with its CDS,
-// each as the writer writes it.
+// ncRNA with its gene, a pseudo gene split by an insertion with its CDS and a
+// pseudo CDS without gene, each as the writer writes it.
 const std::vector<std::string> PIECES = {
     "     gene            10..90\n"
     "                     /gene=\"trnK\"\n"
@@ -52,6 +51,9 @@ const std::vector<std::string> PIECES = {
     "     CDS             complement(join(250..260,270..290))\n"
     "                     /gene=\"psd\"\n"
     "                     /pseudo\n",
+    "     CDS             292..299\n"
+    "                     /gene=\"psc\"\n"
+    "                     /pseudo\n",
 };
 
 // The spaces between annotations are left out: they are the layout's, not
@@ -73,14 +75,6 @@ std::string written(const GenomeRecord& rec)
     return out.str();
 }
 
-// Keys and locations of the features, whatever their order.
-std::vector<FeatureText> sorted_features(const std::string& text)
-{
-    std::vector<FeatureText> features = written_features(text).at(0);
-    std::sort(features.begin(), features.end());
-    return features;
-}
-
 } // namespace
 
 TEST(GenbankFeaturesWrittenBack, GenesWithTheirRnasAndPseudoCdssAreWrittenAsRead)
@@ -100,7 +94,7 @@ TEST(GenbankFeaturesWrittenBack, GenesWithTheirRnasAndPseudoCdssAreWrittenAsRead
     // Read back, the pairs are one annotation each again, and written once
     // more they give the same text.
     const GenomeRecord back = read_text(text);
-    EXPECT_EQ(features_of(back).size(), 6u);
+    EXPECT_EQ(features_of(back).size(), 7u);
     const GeneAnnotation* trna = feature_at(back, 9, TRNA);
     ASSERT_TRUE(trna);
     EXPECT_EQ(trna->info[INFO_GENE], "trnK");
@@ -112,6 +106,7 @@ TEST(GenbankFeaturesWrittenBack, GenesWithTheirRnasAndPseudoCdssAreWrittenAsRead
     EXPECT_TRUE(feature_at(back, 189, RNA));
     EXPECT_TRUE(feature_at(back, 219, GENE));
     EXPECT_TRUE(feature_at(back, 249, PSEUDO_GENE));
+    EXPECT_TRUE(feature_at(back, 291, PSEUDO_GENE));
     EXPECT_EQ(written(back), text);
 }
 
@@ -135,4 +130,31 @@ TEST(GenbankFeaturesWrittenBack, AnnotationsMadeOtherwiseAreWrittenByTheirType)
     const std::vector<FeatureText> expected = {
         {"source", "1..100"}, {"rRNA", "10..30"}, {"gene", "40..60"}};
     EXPECT_EQ(written_features(written(rec)).at(0), expected);
+}
+
+// On a circle, a gene and the CDS after it that both run through the origin
+// are written as joins with the same first and last base (1 and the last)
+// even when they start apart: they stay two annotations on reading back.
+TEST(GenbankFeaturesWrittenBack, GeneAndCdsThroughTheOriginFromOtherStartsStayTwo)
+{
+    const std::string input =
+        "LOCUS       RING                     300 bp    DNA     circular BCT 01-JAN-2000\n"
+        "ACCESSION   RING\n"
+        "FEATURES             Location/Qualifiers\n"
+        "     gene            250..320\n"
+        "                     /gene=\"wrpA\"\n"
+        "     CDS             280..320\n"
+        "                     /gene=\"wrpB\"\n" +
+        genbank_origin(fixture_bases(300));
+    const GenomeRecord rec = read_text(input);
+    ASSERT_TRUE(feature_at(rec, 249, GENE));
+    ASSERT_TRUE(feature_at(rec, 279, CDS));
+
+    const std::string text = expect_genbank_round_trip(rec);
+    const GenomeRecord back = read_text(text);
+    EXPECT_EQ(features_of(back).size(), 2u) << text;
+    ASSERT_TRUE(feature_at(back, 249, GENE)) << text;
+    EXPECT_EQ(feature_at(back, 249, GENE)->gene_stop, 19u);
+    ASSERT_TRUE(feature_at(back, 279, CDS)) << text;
+    EXPECT_EQ(feature_at(back, 279, CDS)->gene_stop, 19u);
 }

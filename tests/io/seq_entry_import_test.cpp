@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "io/genbank_writer.h"
 #include "model/annotation.h"
+#include "tests/support/biopython_reading.h"
 #include "tests/support/ncbi_fixtures.h"
 #include "tests/support/record_text.h"
 #include "io/seq_entry_import.h"
@@ -99,19 +102,26 @@ TEST(SeqEntryImport, TargetChoosesTheBioseqThatCarriesIt)
     EXPECT_EQ(std::vector<std::string>{"1 0 2..3 |0=b"}, shown_annotations(record));
 }
 
-TEST(SeqEntryImport, WithoutTargetTheFirstBioseqAndEveryFeatureAreTaken)
+// A set of several sequences (a pop-set) gives its first one, with the
+// features located on it and on none of the others.
+TEST(SeqEntryImport, WithoutTargetTheFirstBioseqAndItsFeaturesAreTaken)
 {
     const GenomeRecord record = import(
-        "Seq-entry ::= set { class genbank , seq-set {"
+        "Seq-entry ::= set { class pop-set , seq-set {"
         " seq { id { local str \"first\" } , inst { repr raw , mol dna , length 4 ,"
-        "   seq-data iupacna \"AAAA\" } } ,"
+        "   seq-data iupacna \"AAAA\" } ,"
+        "   annot { { data ftable { { data gene { locus \"a\" } ,"
+        "     location int { from 0 , to 1 , id local str \"first\" } } } } } } ,"
         " seq { id { local str \"second\" } , inst { repr raw , mol dna , length 6 ,"
         "   seq-data iupacna \"CCGGTT\" } ,"
         "   annot { { data ftable { { data gene { locus \"b\" } ,"
-        "     location int { from 2 , to 3 , id local str \"second\" } } } } } } } }");
+        "     location int { from 2 , to 3 , id local str \"second\" } } } } } } } ,"
+        " annot { { data ftable {"
+        "   { data gene { locus \"c\" } , location int { from 2 , to 3 , id local str \"first\" } } ,"
+        "   { data gene { locus \"d\" } , location int { from 4 , to 5 , id local str \"second\" } } } } } }");
     EXPECT_EQ("lcl|first", ids_text(record.ids));
     EXPECT_EQ(0, record.circular);
-    EXPECT_EQ(std::vector<std::string>{"1 0 2..3 |0=b"}, shown_annotations(record));
+    EXPECT_EQ((std::vector<std::string>{"1 0 0..1 |0=a", "1 0 2..3 |0=c"}), shown_annotations(record));
 }
 
 TEST(SeqEntryImport, FailuresGiveTheirMessages)
@@ -165,7 +175,7 @@ TEST(SeqEntryImport, LongFeatureKeysAreRead)
               shown_annotations(record).back());
 }
 
-TEST(SeqEntryImport, RnaOfAGenesRangeKeepsTheFirstProduct)
+TEST(SeqEntryImport, SecondRnaOfAGenesRangeIsAnAnnotationOfItsOwn)
 {
     const GenomeRecord record = import(
         "Seq-entry ::= seq { id { local str \"s1\" } ,"
@@ -176,8 +186,29 @@ TEST(SeqEntryImport, RnaOfAGenesRangeKeepsTheFirstProduct)
         "    location int { from 0 , to 7 , id local str \"s1\" } } ,"
         "  { data rna { type rRNA , ext name \"5S ribosomal RNA\" } ,"
         "    location int { from 0 , to 7 , id local str \"s1\" } } } } } }");
-    // The second RNA retypes the gene but leaves the product it found.
-    EXPECT_EQ(std::vector<std::string>{"3 0 0..7 |0=thrW |2=Codon"}, shown_annotations(record));
+    // The first RNA joins the gene; the second keeps its own feature.
+    EXPECT_EQ((std::vector<std::string>{"4 0 0..7 |0=thrW |2=Codon", "3 0 0..7 |2=5S ribosomal RNA"}),
+              shown_annotations(record));
+}
+
+// Joins through the origin of a circle may share their extremes: the gene
+// of each coding region stays a gene of its own.
+TEST(SeqEntryImport, SecondGeneOfARangeIsAnAnnotationOfItsOwn)
+{
+    const GenomeRecord record = import(
+        "Seq-entry ::= seq { id { local str \"s1\" } ,"
+        " inst { repr raw , mol dna , length 8 , topology circular , seq-data iupacna \"ACGTACGT\" } ,"
+        " annot { { data ftable {"
+        "  { data cdregion { frame one } , location mix { int { from 6 , to 7 , id local str \"s1\" } ,"
+        "    int { from 0 , to 2 , id local str \"s1\" } } } ,"
+        "  { data gene { locus \"P\" } , location mix { int { from 6 , to 7 , id local str \"s1\" } ,"
+        "    int { from 0 , to 2 , id local str \"s1\" } } } ,"
+        "  { data gene { locus \"S\" } , location mix { int { from 7 , to 7 , id local str \"s1\" } ,"
+        "    int { from 0 , to 1 , id local str \"s1\" } } } } } } }");
+    const std::vector<std::string> shown = shown_annotations(record);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_NE(shown[0].find("|0=P"), std::string::npos) << shown[0];
+    EXPECT_NE(shown[1].find("|0=S"), std::string::npos) << shown[1];
 }
 
 TEST(SeqEntryImport, UnknownFeatureKindsAreSkipped)
@@ -186,8 +217,51 @@ TEST(SeqEntryImport, UnknownFeatureKindsAreSkipped)
         "Seq-entry ::= seq { id { local str \"s1\" } ,"
         " inst { repr raw , mol dna , length 8 , seq-data iupacna \"ACGTACGT\" } ,"
         " annot { { data ftable {"
-        "  { data region \"a region\" , location int { from 0 , to 3 , id local str \"s1\" } } ,"
-        "  { data rna { type ncRNA , ext gen { class \"antisense_RNA\" } } ,"
-        "    location int { from 4 , to 7 , id local str \"s1\" } } } } } }");
+        "  { data region \"a region\" , location int { from 0 , to 3 , id local str \"s1\" } } } } } }");
     EXPECT_TRUE(shown_annotations(record).empty());
+}
+
+// Each annotation is written as the features it was read from, as for a
+// flat file: a gene with its RNA, a pseudo gene with its CDS, a gene with
+// both an mRNA and a CDS, and an RNA, a tmRNA or pseudo CDS without gene.
+TEST(SeqEntryImport, ExportWritesTheFeaturesOfTheEntry)
+{
+    const GenomeRecord record = import(read_file(io_fixture("rna_genes.asn")));
+    const std::vector<std::string> expected_annotations = {
+        "3 0 0..49 |0=rrsA |1=R1 |2=16S ribosomal RNA",
+        "2 1 60..89 |0=psd",
+        "3 0 100..119 |0=sokC |2=SokC",
+        "1 0 130..219 |0=tp53",
+        "3 0 130..219",
+        "3 0 230..269 [230,239] [260,269] |0=trnK",
+        "3 0 275..290 |2=tmRNA",
+        "2 0 292..298",
+    };
+    EXPECT_EQ(expected_annotations, shown_annotations(record));
+
+    std::ostringstream out;
+    write_genbank(record, out, {CDS, GENE, PSEUDO_GENE, RNA, TRNA, MISC, PCR_PRIMER, USER});
+    const std::vector<FeatureText> expected = {
+        {"CDS", "131..220"},
+        {"CDS", "293..299"},
+        {"CDS", "complement(61..90)"},
+        {"gene", "1..50"},
+        {"gene", "101..120"},
+        {"gene", "131..220"},
+        {"gene", "complement(61..90)"},
+        {"gene", "join(231..240,261..270)"},
+        {"mRNA", "131..220"},
+        {"ncRNA", "101..120"},
+        {"rRNA", "1..50"},
+        {"source", "1..300"},
+        {"tRNA", "join(231..240,261..270)"},
+        {"tmRNA", "276..291"},
+    };
+    EXPECT_EQ(sorted_features(out.str()), expected) << out.str();
+    // The pseudo gene, its CDS and the CDS without gene are each pseudo.
+    const std::string text = out.str();
+    size_t pseudo = 0;
+    for (size_t at = text.find("/pseudo"); at != std::string::npos; at = text.find("/pseudo", at + 1))
+        ++pseudo;
+    EXPECT_EQ(pseudo, 3u) << text;
 }

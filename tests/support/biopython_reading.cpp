@@ -1,5 +1,6 @@
 #include "tests/support/biopython_reading.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -108,4 +109,11 @@ std::vector<std::vector<FeatureText>> written_features(const std::string& text)
         }
     }
     return records;
+}
+
+std::vector<FeatureText> sorted_features(const std::string& text)
+{
+    std::vector<FeatureText> features = written_features(text).at(0);
+    std::sort(features.begin(), features.end());
+    return features;
 }

@@ -33,4 +33,7 @@ std::optional<std::vector<BiopythonFile>> read_with_biopython(const std::vector<
 // with its location, the lines of a wrapped location joined.
 std::vector<std::vector<FeatureText>> written_features(const std::string& text);
 
+// Those of the first record, sorted, to compare whatever their order.
+std::vector<FeatureText> sorted_features(const std::string& text);
+
 #endif

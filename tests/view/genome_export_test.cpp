@@ -214,35 +214,89 @@ std::vector<std::string> locations_of(const BiopythonRecord& rec, const std::str
 
 } // namespace
 
+namespace {
+
+const std::list<int> EVERY_TYPE = {CDS, GENE, PSEUDO_GENE, RNA, TRNA, MISC, PCR_PRIMER, USER, INTERGENIC};
+
+// Opens the file alone on a page and exports it as GenBank with every type.
+void export_file(const std::string& input, int type, const std::string& output)
+{
+    GenomePage page;
+    ASSERT_EQ(page.load_file(input, type), 1) << input;
+    ASSERT_TRUE(page.set_export_format(EXPORT_GENBANK));
+    page.m_export_types = EVERY_TYPE;
+    page.export_genomes(output);
+}
+
+} // namespace
+
 // A genome opened and exported as GenBank with every type gives other tools
 // every gene, CDS and RNA feature it had, where it had them: gene features
 // of RNA genes, of genes without a product feature and the CDSs of pseudo
-// genes too.
+// genes too; the same genome read from NCBI ASN.1 (as every download comes)
+// gives the same.
 TEST(GenomeExport, GenbankKeepsEveryGeneCdsAndRnaOfEcoliForBiopython)
 {
     SKIP_WITHOUT_CORPUS();
     const TempDir dir;
-    const std::string input = dir.file("ecoli.gb");
+    const std::string input = dir.file("ecoli.gb"), asn1 = dir.file("ecoli.asnb");
     std::ofstream(input) << unpacked_text(corpus_file("genomes/pgv_NC_000913.3_Ecoli_K12_MG1655.gbk.gz"));
-    GenomePage page;
-    ASSERT_EQ(page.load_file(input, FILE_GENBANK), 1);
-    ASSERT_TRUE(page.set_export_format(EXPORT_GENBANK));
-    page.m_export_types = {CDS, GENE, PSEUDO_GENE, RNA, TRNA, MISC, PCR_PRIMER, USER, INTERGENIC};
-    page.export_genomes(dir.file("export.gb"));
+    std::ofstream(asn1, std::ios::binary)
+        << unpacked_text(corpus_file("genomes/derived_NC_000913.3_Ecoli_seqentry.asnb.gz"));
+    export_file(input, FILE_GENBANK, dir.file("export.gb"));
+    export_file(asn1, FILE_ASN1, dir.file("export-asn1.gb"));
 
-    const auto read = read_with_biopython({input, dir.file("export.gb")});
+    const auto read = read_with_biopython({input, dir.file("export.gb"), dir.file("export-asn1.gb")});
     if (!read)
         GTEST_SKIP() << "python3 with Biopython is absent; skipped";
-    ASSERT_EQ(read->size(), 2u);
-    ASSERT_EQ(read->at(0).records.size(), 1u);
-    ASSERT_EQ(read->at(1).records.size(), 1u);
-    EXPECT_TRUE(read->at(1).warnings.empty()) << read->at(1).warnings.at(0);
+    ASSERT_EQ(read->size(), 3u);
+    for (const BiopythonFile& file : *read) {
+        ASSERT_EQ(file.records.size(), 1u);
+    }
     const BiopythonRecord& before = read->at(0).records[0];
-    const BiopythonRecord& after = read->at(1).records[0];
-    for (const char* key : {"gene", "CDS", "rRNA", "tRNA", "ncRNA", "tmRNA"}) {
-        const std::vector<std::string> expected = locations_of(before, key);
-        EXPECT_FALSE(expected.empty()) << key;
-        EXPECT_EQ(locations_of(after, key).size(), expected.size()) << key;
-        EXPECT_TRUE(locations_of(after, key) == expected) << key;
+    for (size_t i = 1; i < read->size(); ++i) {
+        EXPECT_TRUE(read->at(i).warnings.empty()) << i << ": " << read->at(i).warnings.at(0);
+        const BiopythonRecord& after = read->at(i).records[0];
+        for (const char* key : {"gene", "CDS", "rRNA", "tRNA", "ncRNA", "tmRNA"}) {
+            const std::vector<std::string> expected = locations_of(before, key);
+            EXPECT_FALSE(expected.empty()) << key;
+            EXPECT_EQ(locations_of(after, key).size(), expected.size()) << i << ": " << key;
+            EXPECT_TRUE(locations_of(after, key) == expected) << i << ": " << key;
+        }
+    }
+}
+
+// Genomes read from NCBI ASN.1 export the features NCBI holds for them: the
+// genes of a chloroplast's tRNAs and rRNAs, a mitochondrion's RNA genes by
+// their keys, an mRNA beside the CDS of its range, and of a set of genomes
+// the first one's features alone.
+TEST(GenomeExport, GenbankOfAsn1GenomesHasTheirFeatures)
+{
+    SKIP_WITHOUT_CORPUS();
+    const struct {
+        const char* file;
+        std::vector<std::pair<std::string, size_t>> counts;
+    } cases[] = {
+        {"asn1/ncbicxx_rw-836-3_NC_000932.asn", {{"gene", 131}}},
+        {"asn1/ncbicxx_mito_Ondatra.asn", {{"gene", 37}, {"tRNA", 22}, {"rRNA", 2}}},
+        {"asn1/ncbicxx_TP53_MH011443_seqentry.asn", {{"gene", 1}, {"mRNA", 1}, {"CDS", 1}, {"rRNA", 0}}},
+        {"asn1/ncbicxx_rw-1196_hepB_set.asn", {{"gene", 4}, {"CDS", 6}}},
+    };
+    const TempDir dir;
+    std::vector<std::string> exports;
+    for (const auto& c : cases) {
+        exports.push_back(dir.file(std::to_string(exports.size()) + ".gb"));
+        export_file(corpus_file(c.file), FILE_ASN1, exports.back());
+    }
+    const auto read = read_with_biopython(exports);
+    if (!read)
+        GTEST_SKIP() << "python3 with Biopython is absent; skipped";
+    ASSERT_EQ(read->size(), exports.size());
+    for (size_t i = 0; i < exports.size(); ++i) {
+        ASSERT_EQ(read->at(i).records.size(), 1u) << cases[i].file;
+        EXPECT_TRUE(read->at(i).warnings.empty()) << cases[i].file << ": " << read->at(i).warnings.at(0);
+        for (const auto& count : cases[i].counts)
+            EXPECT_EQ(locations_of(read->at(i).records[0], count.first).size(), count.second)
+                << cases[i].file << ": " << count.first;
     }
 }
