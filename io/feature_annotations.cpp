@@ -6,25 +6,10 @@
 
 #include "io/annotation_lookup.h"
 #include "io/feature_conversion.h"
+#include "io/gene_and_product.h"
 #include "model/status_text.h"
 
 namespace {
-
-// Whether a gene feature read with the product feature of its range was a
-// join itself, which the export writes again.
-int pieces_of_gene(const GeneAnnotation& joined, const std::list<Segment>& gene_pieces)
-{
-    const bool with_product = joined.read_from & FROM_PRODUCT_FEATURE;
-    return with_product && !gene_pieces.empty() ? FROM_GENE_FEATURE_IN_PIECES : 0;
-}
-
-// Whether a gene feature and a product feature of one range are one
-// gene's: a gene that is a join only with the product's pieces, since joins
-// through the origin of a circle share their extremes whatever their range.
-bool same_pieces(const std::list<Segment>& gene_pieces, const std::list<Segment>& product_pieces)
-{
-    return gene_pieces.empty() || gene_pieces == product_pieces;
-}
 
 class Builder {
 public:
@@ -51,7 +36,7 @@ public:
         GeneAnnotation* found = equal_or_kept(sfp, scratch);
         if (!found)
             return;
-        if ((found->read_from & FROM_GENE_FEATURE) || !same_pieces(scratch.segments, found->segments)) {
+        if ((found->read_from & FROM_GENE_FEATURE) || !gene_of_product(scratch.segments, found->segments)) {
             keep(scratch);
             return;
         }
@@ -59,7 +44,7 @@ public:
             found->set_type(scratch.type);
         found->info[INFO_GENE] = scratch.info[INFO_GENE];
         found->info[INFO_LOCUS_TAG] = scratch.info[INFO_LOCUS_TAG];
-        found->read_from |= FROM_GENE_FEATURE | pieces_of_gene(*found, scratch.segments);
+        found->read_from = gene_and_product_source(scratch.segments);
     }
 
     // An RNA of a gene's range joins the gene, as in a flat file; one of
@@ -70,14 +55,13 @@ public:
         GeneAnnotation* found = equal_or_kept(sfp, scratch);
         if (!found || scratch.type == INTERGENIC)
             return;
-        if ((found->read_from & FROM_PRODUCT_FEATURE) || !same_pieces(found->segments, scratch.segments)) {
+        if ((found->read_from & FROM_PRODUCT_FEATURE) || !gene_of_product(found->segments, scratch.segments)) {
             keep(scratch);
             return;
         }
         found->set_type(scratch.type);
         found->rna_key = scratch.rna_key;
-        found->read_from |= FROM_PRODUCT_FEATURE;
-        found->read_from |= pieces_of_gene(*found, found->segments);
+        found->read_from = gene_and_product_source(found->segments);
         // The pieces are now the RNA's (a spliced tRNA).
         found->segments = scratch.segments;
         // A tRNA or rRNA gene carries its product only on the RNA feature.

@@ -7,6 +7,7 @@
 #include "io/custom_color.h"
 #include "io/feature_key.h"
 #include "io/flat_lines.h"
+#include "io/gene_and_product.h"
 #include "model/ascii_text.h"
 #include "model/location_text.h"
 #include "model/translation.h"
@@ -128,19 +129,15 @@ void Feature::read_location(std::istream& in)
     if (!after_gene || !mergeable || annotations.size() < 2)
         return;
     GeneAnnotation& gene = *std::prev(annotations.end(), 2);
-    if (gene.gene_start != target->gene_start || gene.gene_stop != target->gene_stop)
-        return;
-    // Joins share their first and last base whenever both run through the
-    // origin of a circle, whatever their range: a gene that is a join is
-    // the product's only with the product's pieces.
-    if (!gene.segments.empty() && gene.segments != target->segments)
+    if (gene.gene_start != target->gene_start || gene.gene_stop != target->gene_stop ||
+        !gene_of_product(gene.segments, target->segments))
         return;
     const int type = target->type;
     gene.rna_key = target->rna_key;
     // The annotation now stands for both features, which an export writes
     // again. The pieces are those of the product (a spliced CDS or tRNA);
     // a gene feature mostly spans them in one range.
-    gene.read_from |= FROM_PRODUCT_FEATURE | (gene.segments.empty() ? 0 : FROM_GENE_FEATURE_IN_PIECES);
+    gene.read_from = gene_and_product_source(gene.segments);
     gene.segments = std::move(target->segments);
     annotations.pop_back();
     target = &gene;

@@ -1,0 +1,22 @@
+#ifndef ORRELIN_IO_GENE_AND_PRODUCT_H
+#define ORRELIN_IO_GENE_AND_PRODUCT_H
+
+// A gene feature and the product feature (CDS or RNA) of its range, which
+// every reader takes as one annotation and an export writes again as both.
+
+#include <cstdint>
+#include <list>
+
+#include "model/annotation.h"
+
+// Whether the two, of one first and last base, are one gene's. Joins
+// through the origin of a circle share their first and last base whatever
+// their range, so a gene that is a join is the product's only with the
+// product's pieces.
+bool gene_of_product(const std::list<Segment>& gene_pieces, const std::list<Segment>& product_pieces);
+
+// The FeatureSource bits of the annotation read from both: the gene feature
+// is written again as a join when it was one.
+int32_t gene_and_product_source(const std::list<Segment>& gene_pieces);
+
+#endif
