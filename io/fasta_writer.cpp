@@ -12,6 +12,7 @@
 #include "export_types.h"
 #include "organism_words.h"
 #include "io/seq_id_name.h"
+#include "model/coding_protein.h"
 #include "model/translation.h"
 
 namespace {
@@ -64,7 +65,8 @@ void write_annotation_header(std::ostream& out, const GeneAnnotation& a)
     out << a.info[INFO_EC_NUMBER] << '\n';
 }
 
-// The text of an annotation's entry; none when it gets no entry.
+// The text of an annotation's entry from the record's sequence; none when
+// it gets no entry.
 typedef std::function<std::optional<std::string>(const GeneAnnotation&, const DNA3Seq&)> EntryText;
 
 void write_annotation_entries(const GenomeRecord& record, std::ostream& out, const std::list<int>& types,
@@ -74,8 +76,7 @@ void write_annotation_entries(const GenomeRecord& record, std::ostream& out, con
     for (const GeneAnnotation& a : record.annotations) {
         if (!choice.chosen(a))
             continue;
-        const std::optional<std::string> text =
-            entry_text(a, annotation_sequence(a, record.seq, a.gene_start, a.gene_stop));
+        const std::optional<std::string> text = entry_text(a, record.seq);
         if (!text)
             continue;
         write_annotation_header(out, a);
@@ -94,14 +95,16 @@ std::ostream& write_fasta(const GenomeRecord& record, std::ostream& out)
 
 void write_annotation_fasta(const GenomeRecord& record, std::ostream& out, const std::list<int>& types)
 {
-    write_annotation_entries(record, out, types, [](const GeneAnnotation&, const DNA3Seq& bases) {
-        return std::optional<std::string>(bases.to_string());
+    write_annotation_entries(record, out, types, [](const GeneAnnotation& a, const DNA3Seq& seq) {
+        return std::optional<std::string>(annotation_bases(a, seq).to_string());
     });
 }
 
 void write_protein_fasta(const GenomeRecord& record, std::ostream& out, const std::list<int>& types)
 {
-    write_annotation_entries(record, out, types, [](const GeneAnnotation& a, const DNA3Seq& bases) {
-        return translate_protein(bases, 0, a.type == CDS || a.type == GENE, a.genetic_code);
+    write_annotation_entries(record, out, types, [](const GeneAnnotation& a, const DNA3Seq& seq) {
+        if (codes_protein(a))
+            return coding_protein(a, seq, a.type == CDS || a.type == GENE);
+        return translate_protein(annotation_bases(a, seq), 0, 0, a.genetic_code);
     });
 }

@@ -23,7 +23,7 @@ public:
     void append(SeqFeatPtr sfp)
     {
         GeneAnnotation a;
-        assign_feature(a, sfp);
+        assign_feature(a, sfp, record.ids.get());
         if (a.type != INTERGENIC)
             keep(a);
     }
@@ -36,7 +36,7 @@ public:
         GeneAnnotation* found = equal_or_kept(sfp, scratch);
         if (!found)
             return;
-        if ((found->read_from & FROM_GENE_FEATURE) || !gene_of_product(scratch.segments, found->segments)) {
+        if ((found->read_from & FROM_GENE_FEATURE) || !gene_of_product(scratch, *found)) {
             keep(scratch);
             return;
         }
@@ -55,15 +55,14 @@ public:
         GeneAnnotation* found = equal_or_kept(sfp, scratch);
         if (!found || scratch.type == INTERGENIC)
             return;
-        if ((found->read_from & FROM_PRODUCT_FEATURE) || !gene_of_product(found->segments, scratch.segments)) {
+        if ((found->read_from & FROM_PRODUCT_FEATURE) || !gene_of_product(*found, scratch)) {
             keep(scratch);
             return;
         }
         found->set_type(scratch.type);
         found->rna_key = scratch.rna_key;
         found->read_from = gene_and_product_source(found->segments);
-        // The pieces are now the RNA's (a spliced tRNA).
-        found->segments = scratch.segments;
+        take_product_pieces(*found, scratch);
         // A tRNA or rRNA gene carries its product only on the RNA feature.
         if (found->info[INFO_PRODUCT].empty())
             found->info[INFO_PRODUCT] = scratch.info[INFO_PRODUCT];
@@ -89,7 +88,7 @@ private:
     // the feature's own annotation has been kept.
     GeneAnnotation* equal_or_kept(SeqFeatPtr sfp, GeneAnnotation& scratch)
     {
-        assign_feature(scratch, sfp);
+        assign_feature(scratch, sfp, record.ids.get());
         GeneAnnotation* found = index.find_equal(scratch);
         if (!found && scratch.type != INTERGENIC)
             keep(scratch);

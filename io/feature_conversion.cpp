@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include <ncbi.h>
 #include <objfeat.h>
@@ -9,6 +10,7 @@
 #include <sequtil.h>
 
 #include "io/seq_id_name.h"
+#include "model/amino_acid_names.h"
 #include "model/translation.h"
 
 namespace {
@@ -19,30 +21,83 @@ void set_if(std::string& slot, const char* text)
         slot = text;
 }
 
+// Whether the fuzz of a position says that the feature goes on beyond it
+// that way (lim lt, lim gt).
+bool open_by(const IntFuzz* fuzz, Int4 limit)
+{
+    const Uint1 LIMIT = 4;
+    return fuzz && fuzz->choice == LIMIT && fuzz->a == limit;
+}
+
+// One piece of a location, its bases 0-based, its strand and open ends.
+MarkedPiece marked_piece(SeqLocPtr piece, uint32_t from, uint32_t to)
+{
+    const Int4 GREATER = 1, LESS = 2;
+    MarkedPiece marked{WalkPiece{from, to, SeqLocStrand(piece) == Seq_strand_minus ? 1 : 0}, false, false};
+    if (piece->choice == SEQLOC_INT && piece->data.ptrvalue) {
+        const SeqInt* interval = static_cast<const SeqInt*>(piece->data.ptrvalue);
+        marked.open_low = open_by(interval->if_from, LESS);
+        marked.open_high = open_by(interval->if_to, GREATER);
+    } else if (piece->choice == SEQLOC_PNT && piece->data.ptrvalue) {
+        const SeqPnt* point = static_cast<const SeqPnt*>(piece->data.ptrvalue);
+        marked.open_low = open_by(point->fuzz, LESS);
+        marked.open_high = open_by(point->fuzz, GREATER);
+    }
+    return marked;
+}
+
+// The pieces the toolkit can place, in the order the location walks them.
+// A location with pieces on the record's own sequence and on others keeps
+// those on its own: the others' bases are not the record's.
+std::vector<MarkedPiece> placed_pieces(GeneAnnotation& a, SeqLocPtr location, const valnode* local_ids)
+{
+    std::vector<MarkedPiece> local, every;
+    for (SeqLocPtr piece = SeqLocFindNext(location, nullptr); piece; piece = SeqLocFindNext(location, piece)) {
+        const int64_t from = SeqLocStart(piece);
+        const int64_t to = SeqLocStop(piece);
+        if (from < 0 || to < 0)
+            continue;
+        every.push_back(marked_piece(piece, uint32_t(from), uint32_t(to)));
+        const SeqIdPtr id = SeqLocId(piece);
+        if (!local_ids || (id && SeqIdIn(id, const_cast<valnode*>(local_ids))))
+            local.push_back(every.back());
+    }
+    if (local.empty() || local.size() == every.size())
+        return every;
+    a.far_pieces = true;
+    return local;
+}
+
 // The extremes of the location, and for a location of several pieces each
-// piece the toolkit can place.
-void take_range(GeneAnnotation& a, SeqLocPtr location)
+// piece the toolkit can place; the walk they make and its partial ends.
+void take_range(GeneAnnotation& a, SeqLocPtr location, const valnode* local_ids)
 {
     int64_t start = SeqLocStart(location);
     int64_t stop = SeqLocStop(location);
     if (start < 0 || stop < 0)
         start = stop = 0;
+    const std::vector<MarkedPiece> pieces = placed_pieces(a, location, local_ids);
+    if (a.far_pieces && !pieces.empty()) {
+        start = pieces.front().piece.first;
+        stop = pieces.front().piece.last;
+    }
     if (!IS_one_loc(location, TRUE)) {
-        for (SeqLocPtr piece = SeqLocFindNext(location, nullptr); piece;
-             piece = SeqLocFindNext(location, piece)) {
-            const int64_t from = SeqLocStart(piece);
-            const int64_t to = SeqLocStop(piece);
-            if (from < 0 || to < 0)
-                continue;
-            start = std::min(start, from);
-            stop = std::max(stop, to);
-            a.segments.push_back(Segment(uint32_t(from), uint32_t(to)));
+        for (const MarkedPiece& p : pieces) {
+            start = std::min<int64_t>(start, p.piece.first);
+            stop = std::max<int64_t>(stop, p.piece.last);
+            a.segments.push_back(Segment(p.piece.first, p.piece.last));
         }
         a.segments.sort();
     }
     a.gene_start = uint32_t(start);
     a.gene_stop = uint32_t(stop);
     a.strand = SeqLocStrand(location) == Seq_strand_minus ? 1 : 0;
+    a.partial_ends = partial_ends_of(pieces);
+    std::vector<WalkPiece> walk;
+    for (const MarkedPiece& p : pieces)
+        walk.push_back(p.piece);
+    if (!walk.empty())
+        a.take_walk(std::move(walk));
 }
 
 void take_gene(GeneAnnotation& a, const SeqFeat* sfp)
@@ -72,12 +127,49 @@ int genetic_code_of(const CdRegion* region)
     return 0;
 }
 
+// The one-letter code of a code break's amino acid ('*' a stop), given as
+// a letter (ncbieaa) or as a number of the standard alphabet (ncbistdaa,
+// ncbi8aa); a gap names none.
+char code_break_letter(const CodeBreak* code_break)
+{
+    const Uint1 NCBIEAA = 1, NCBI8AA = 2, NCBISTDAA = 3;
+    static const char STANDARD[] = "XABCDEFGHIKLMNPQRSTVWXYZU*OJ";
+    const long value = long(code_break->aa.value.intvalue);
+    switch (code_break->aa.choice) {
+    case NCBIEAA: return value == '-' ? 'X' : char(value);
+    case NCBI8AA:
+    case NCBISTDAA: return value >= 0 && value < long(sizeof STANDARD - 1) ? STANDARD[value] : 'X';
+    default: return 'X';
+    }
+}
+
+// The base its first codon starts at (the region's frame, 1 to 3), and
+// its code breaks as codon exceptions.
+void take_codons(GeneAnnotation& a, const CdRegion* region)
+{
+    if (!region)
+        return;
+    if (region->frame >= 1 && region->frame <= 3)
+        a.codon_start = region->frame;
+    for (const CodeBreak* cb = region->code_break; cb; cb = cb->next) {
+        const int64_t first = cb->loc ? SeqLocStart(cb->loc) : -1;
+        const int64_t last = cb->loc ? SeqLocStop(cb->loc) : -1;
+        if (first < 0 || last < first)
+            continue;
+        const int32_t strand = SeqLocStrand(cb->loc) == Seq_strand_minus ? 1 : 0;
+        a.codon_exceptions.push_back(
+            CodonException{uint32_t(first), uint32_t(last), strand, amino_acid_name(code_break_letter(cb))});
+    }
+}
+
 void take_coding_region(GeneAnnotation& a, const SeqFeat* sfp)
 {
     a.set_type(sfp->pseudo ? PSEUDO_GENE : CDS);
     a.read_from = FROM_PRODUCT_FEATURE;
     a.info[INFO_GENE] = product_name(a.ids.get());
-    a.genetic_code = genetic_code_of(static_cast<const CdRegion*>(sfp->data.value.ptrvalue));
+    const CdRegion* region = static_cast<const CdRegion*>(sfp->data.value.ptrvalue);
+    a.genetic_code = genetic_code_of(region);
+    take_codons(a, region);
 }
 
 // The feature key of an RNA-ref's type. snRNA, scRNA and snoRNA are
@@ -140,14 +232,14 @@ void take_import_feature(GeneAnnotation& a, const SeqFeat* sfp)
 
 } // namespace
 
-GeneAnnotation& assign_feature(GeneAnnotation& a, seqfeat* const& feature)
+GeneAnnotation& assign_feature(GeneAnnotation& a, seqfeat* const& feature, const valnode* local_ids)
 {
     const SeqFeat* sfp = feature;
     if (!sfp)
         throw "GeneAnnotation::=: NULL sfp";
     if (!sfp->location)
         throw "GeneAnnotation::=: NULL sfp->location";
-    take_range(a, sfp->location);
+    take_range(a, sfp->location, local_ids);
 
     a.ids.reset();
     if (sfp->product) {

@@ -1,9 +1,11 @@
 #include "feature_table.h"
 
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "io/codon_exception_text.h"
 #include "io/custom_color.h"
 #include "io/feature_key.h"
 #include "io/flat_lines.h"
@@ -40,6 +42,20 @@ void set_genetic_code(Feature& f, const std::string& value)
         f.target->genetic_code = int32_t(number);
 }
 
+// The base a coding region's first codon starts at; any other value leaves
+// the first.
+void set_codon_start(Feature& f, const std::string& value)
+{
+    if (value == "1" || value == "2" || value == "3")
+        f.target->codon_start = value[0] - '0';
+}
+
+void add_codon_exception(Feature& f, const std::string& value)
+{
+    if (const std::optional<CodonException> codon = read_codon_exception(value))
+        f.target->codon_exceptions.push_back(*codon);
+}
+
 struct QualifierRule {
     std::string_view name;
     unsigned keys;   // the features that read it
@@ -62,6 +78,8 @@ const QualifierRule RULES[] = {
      }},
     {"EC_number", bit(FEATURE_CDS), [](Feature& f, const std::string& v) { set_info(f, INFO_EC_NUMBER, v); }},
     {"transl_table", bit(FEATURE_CDS), set_genetic_code},
+    {"codon_start", bit(FEATURE_CDS), set_codon_start},
+    {"transl_except", bit(FEATURE_CDS), add_codon_exception},
     {"protein_id", bit(FEATURE_CDS),
      [](Feature& f, const std::string& v) { f.ids = f.dialect.protein_id(std::move(f.ids), v); }},
     {"db_xref", bit(FEATURE_CDS),
@@ -122,23 +140,26 @@ Feature::Feature(FeatureKey feature_key, const std::string& word, bool follows_g
 void Feature::read_location(std::istream& in)
 {
     std::pair<uint32_t, uint32_t> range;
-    target->strand = read_range(in, range, target->segments);
+    LocationDetail detail;
+    target->strand = read_range(in, range, target->segments, detail);
     target->gene_start = range.first;
     target->gene_stop = range.second;
+    target->partial_ends = detail.partial_ends;
+    target->far_pieces = detail.far_pieces;
+    target->take_walk(std::move(detail.walk));
     const bool mergeable = key == FEATURE_CDS || key == FEATURE_RNA || key == FEATURE_TRNA;
     if (!after_gene || !mergeable || annotations.size() < 2)
         return;
     GeneAnnotation& gene = *std::prev(annotations.end(), 2);
     if (gene.gene_start != target->gene_start || gene.gene_stop != target->gene_stop ||
-        !gene_of_product(gene.segments, target->segments))
+        !gene_of_product(gene, *target))
         return;
     const int type = target->type;
     gene.rna_key = target->rna_key;
     // The annotation now stands for both features, which an export writes
-    // again. The pieces are those of the product (a spliced CDS or tRNA);
-    // a gene feature mostly spans them in one range.
+    // again.
     gene.read_from = gene_and_product_source(gene.segments);
-    gene.segments = std::move(target->segments);
+    take_product_pieces(gene, *target);
     annotations.pop_back();
     target = &gene;
     if (key != FEATURE_CDS)

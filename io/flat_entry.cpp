@@ -12,15 +12,16 @@ namespace {
 // of the sequence, short of its own first base (as the program itself once
 // wrote the space before the origin): the layout folds it into a range
 // through the origin.
-void check_inside_sequence(const AnnotationList& annotations, uint32_t length)
+void check_inside_sequence(AnnotationList& annotations, uint32_t length)
 {
-    for (const GeneAnnotation& a : annotations) {
+    for (GeneAnnotation& a : annotations) {
         const bool folds = a.gene_stop >= length && a.gene_stop - length < a.gene_start;
         bool inside = a.gene_start < length && (a.gene_stop < length || folds);
         for (const Segment& s : a.segments)
             inside = inside && s.first < length && s.second < length;
         if (!inside)
             throw "Annotation location lies outside the sequence";
+        a.drop_codon_exceptions_past(length);
     }
 }
 

@@ -1,16 +1,17 @@
 #include "io/genbank_writer.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "io/accession.h"
-#include "model/annotation_sequence.h"
+#include "io/codon_exception_text.h"
 #include "io/custom_color.h"
 #include "export_types.h"
 #include "io/feature_key.h"
 #include "io/flat_lines.h"
 #include "model/packed_group.h"
 #include "io/qualifier_text.h"
-#include "model/translation.h"
+#include "model/coding_protein.h"
 
 namespace {
 
@@ -34,8 +35,21 @@ const size_t LOCATION_WIDTH = 58;
 const size_t LOCUS_NAME_END = 28;
 const size_t LOCUS_LENGTH_WIDTH = 11;
 
-// A piece of a location as written: first and last base, 1-based.
-typedef std::pair<uint64_t, uint64_t> Piece;
+// A piece of a location as written: first and last base, 1-based, the
+// strand it lies on, and whether its first or last base is marked as an
+// open end ('<', '>').
+struct Piece {
+    uint64_t first;
+    uint64_t last;
+    int32_t strand;
+    bool open_first;
+    bool open_last;
+};
+
+Piece piece(uint64_t first, uint64_t last, int32_t strand)
+{
+    return Piece{first, last, strand, false, false};
+}
 
 // A range through the origin of a circular sequence is written as its two
 // pieces, from its start to the last base and from the first base to its
@@ -46,31 +60,57 @@ std::vector<Piece> range_pieces(const GeneAnnotation& a, uint32_t length, int ci
     const uint64_t first = uint64_t(a.gene_start) + 1;
     const uint64_t last = uint64_t(on_the_circle(a.gene_stop, length)) + 1;
     if (circular && last < first)
-        return {Piece(first, length), Piece(1, last)};
-    return {Piece(first, last)};
+        return {piece(first, length, a.strand), piece(1, last, a.strand)};
+    return {piece(first, last, a.strand)};
 }
 
-// The pieces of a join are written as they stand: the reader takes a piece
-// that runs through the origin back as it was, and sorts the pieces of a
-// join, which would give a piece split in two another order.
-std::vector<Piece> pieces_of(const GeneAnnotation& a, uint32_t length, int circular)
+// The pieces in the order the location walks them, its partial ends marked
+// where the walk begins and ends. The pieces of a join are written as they
+// stand: the reader takes a piece that runs through the origin back as it
+// was, and would read a piece split in two as other pieces.
+std::vector<Piece> walked_pieces(const GeneAnnotation& a, uint32_t length, int circular, bool range_alone)
 {
-    if (a.segments.empty())
-        return range_pieces(a, length, circular);
     std::vector<Piece> pieces;
-    for (const Segment& s : a.segments)
-        pieces.push_back(Piece(uint64_t(s.first) + 1, uint64_t(s.second) + 1));
+    if (range_alone || (a.segments.empty() && a.walk.empty())) {
+        pieces = range_pieces(a, length, circular);
+        // The complement strand is walked from the last piece back.
+        if (a.strand == 1)
+            std::reverse(pieces.begin(), pieces.end());
+    } else {
+        for (const WalkPiece& p : a.walked_pieces())
+            pieces.push_back(piece(uint64_t(p.first) + 1, uint64_t(p.last) + 1, p.strand));
+    }
+    Piece& first = pieces.front();
+    Piece& last = pieces.back();
+    if (a.partial_ends & PARTIAL_5PRIME)
+        (first.strand == 1 ? first.open_last : first.open_first) = true;
+    if (a.partial_ends & PARTIAL_3PRIME)
+        (last.strand == 1 ? last.open_first : last.open_last) = true;
     return pieces;
 }
 
-std::string location_text(const std::vector<Piece>& pieces, int strand)
+std::string piece_text(const Piece& p)
 {
+    return (p.open_first ? "<" : "") + std::to_string(p.first) + ".." + (p.open_last ? ">" : "") +
+           std::to_string(p.last);
+}
+
+// A walk wholly on the complement strand is written as the complement of
+// its pieces in ascending order; a walk on both strands gives each piece
+// of the complement strand its own complement().
+std::string location_text(std::vector<Piece> walk)
+{
+    const bool complement = std::all_of(walk.begin(), walk.end(), [](const Piece& p) { return p.strand == 1; });
+    if (complement)
+        std::reverse(walk.begin(), walk.end());
     std::string text;
-    for (const Piece& p : pieces)
-        text += (text.empty() ? "" : ",") + std::to_string(p.first) + ".." + std::to_string(p.second);
-    if (pieces.size() > 1)
+    for (const Piece& p : walk) {
+        const std::string one = piece_text(p);
+        text += (text.empty() ? "" : ",") + (p.strand == 1 && !complement ? "complement(" + one + ")" : one);
+    }
+    if (walk.size() > 1)
         text = "join(" + text + ")";
-    return strand == 1 ? "complement(" + text + ")" : text;
+    return complement ? "complement(" + text + ")" : text;
 }
 
 // Long locations are broken after a comma and go on in column 22.
@@ -137,12 +177,15 @@ void write_gbk_cds(const GeneAnnotation& a, std::ostream& out, const GenomeRecor
         qualifier(out, "db_xref", "GI:" + number_text(gi));
     color(out, a);
     qualifier_if_set(out, "protein_id", genbank_accession(a.ids, true));
+    if (a.codon_start != 1)
+        write_gbk_qualifier(out, "codon_start", number_text(a.codon_start), 0, 1);
     if (a.genetic_code)
         write_gbk_qualifier(out, "transl_table", number_text(a.genetic_code), 0, 1);
-    // A CDS shorter than one codon has no protein to write.
-    const auto protein =
-        translate_protein(annotation_sequence(a, rec.seq, a.gene_start, a.gene_stop), 0, 1, a.genetic_code);
-    if (protein)
+    for (const CodonException& codon : a.codon_exceptions)
+        write_gbk_qualifier(out, "transl_except", codon_exception_text(codon), 0, 0);
+    // A CDS shorter than one codon, or one that lacks pieces on other
+    // records, has no protein to write.
+    if (const auto protein = coding_protein(a, rec.seq, 1))
         write_gbk_qualifier(out, "translation", *protein, 1, 0);
 }
 
@@ -152,10 +195,8 @@ void write_gbk_cds(const GeneAnnotation& a, std::ostream& out, const GenomeRecor
 void write_gene_feature(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)
 {
     out << "     gene            ";
-    if (a.read_from & FROM_GENE_FEATURE_IN_PIECES)
-        write_gbk_location(a, out, rec.seq.len, rec.circular);
-    else
-        write_location(out, location_text(range_pieces(a, rec.seq.len, rec.circular), a.strand));
+    const bool range_alone = !(a.read_from & FROM_GENE_FEATURE_IN_PIECES);
+    write_location(out, location_text(walked_pieces(a, rec.seq.len, rec.circular, range_alone)));
     out << '\n';
     names(out, a);
 }
@@ -166,7 +207,9 @@ bool read_with_its_gene(const GeneAnnotation& a)
 }
 
 // A gene read from a gene feature alone has no CDS to write: the gene
-// feature carries what it has.
+// feature carries what it has. One read from a CDS alone (a CDS that names
+// its product) is written as that CDS, since its file had no gene feature;
+// a gene made in the program gets both.
 void write_gbk_gene(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)
 {
     if (a.read_from == FROM_GENE_FEATURE) {
@@ -176,7 +219,8 @@ void write_gbk_gene(const GeneAnnotation& a, std::ostream& out, const GenomeReco
         color(out, a);
         return;
     }
-    write_gene_feature(a, out, rec);
+    if (a.read_from != FROM_PRODUCT_FEATURE)
+        write_gene_feature(a, out, rec);
     write_gbk_cds(a, out, rec);
 }
 
@@ -301,7 +345,7 @@ void write_gbk_qualifier(std::ostream& out, const std::string& key, const std::s
 
 void write_gbk_location(const GeneAnnotation& a, std::ostream& out, uint32_t length, int circular)
 {
-    write_location(out, location_text(pieces_of(a, length, circular), a.strand));
+    write_location(out, location_text(walked_pieces(a, length, circular, false)));
 }
 
 void write_gbk(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)

@@ -21,7 +21,9 @@ void write_gbk(const GeneAnnotation& annotation, std::ostream& out, const Genome
 
 // The annotation's location, 1-based, as it goes after the feature key (in
 // column 22): a range, a join of its pieces, inside complement() on the
-// complement strand. A stop past the end of a sequence of the given length
+// complement strand; the pieces in the order and on the strands its file
+// walked them (complement() around each piece of a walk on both strands),
+// its partial ends marked '<' and '>'. A stop past the end of a sequence of the given length
 // is taken round the circle; on a circular sequence a range through the
 // origin is written as the join of its two pieces. A location too long for
 // one line is broken after a comma and goes on in column 22.

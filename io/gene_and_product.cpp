@@ -1,8 +1,18 @@
 #include "io/gene_and_product.h"
 
-bool gene_of_product(const std::list<Segment>& gene_pieces, const std::list<Segment>& product_pieces)
+bool gene_of_product(const GeneAnnotation& gene, const GeneAnnotation& product)
 {
-    return gene_pieces.empty() || gene_pieces == product_pieces;
+    if (gene.strand != product.strand || gene.partial_ends != product.partial_ends)
+        return false;
+    return gene.segments.empty() ||
+           (gene.segments == product.segments && gene.walk == product.walk && gene.far_pieces == product.far_pieces);
+}
+
+void take_product_pieces(GeneAnnotation& gene, const GeneAnnotation& product)
+{
+    gene.segments = product.segments;
+    gene.walk = product.walk;
+    gene.far_pieces = product.far_pieces;
 }
 
 int32_t gene_and_product_source(const std::list<Segment>& gene_pieces)

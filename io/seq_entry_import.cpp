@@ -116,9 +116,11 @@ int loadASN(GenomeRecord& record, valnode* entry, valnode* target)
     // Coding regions that name no genetic code of their own take the
     // organism's.
     const int genetic_code = source_genetic_code(source);
-    for (GeneAnnotation& a : record.annotations)
+    for (GeneAnnotation& a : record.annotations) {
         if ((a.type == CDS || a.type == GENE) && a.genetic_code == 0)
             a.genetic_code = genetic_code;
+        a.drop_codon_exceptions_past(record.seq.len);
+    }
 
     record.compute_gene_depth(1);
     return 1;

@@ -36,7 +36,8 @@ uint64_t next_annotation_serial()
 
 GeneAnnotation::GeneAnnotation()
     : type(INTERGENIC), strand(0), gene_start(0), gene_stop(0), genetic_code(0), gene_depth(0), all_depth(0),
-      selected(0), info(INFO_SLOT_COUNT), on_gene_track(false), read_from(0), serial(next_annotation_serial())
+      selected(0), info(INFO_SLOT_COUNT), on_gene_track(false), read_from(0), partial_ends(0), far_pieces(false),
+      codon_start(1), serial(next_annotation_serial())
 {
 }
 
@@ -60,6 +61,11 @@ GeneAnnotation& GeneAnnotation::operator=(const GeneAnnotation& other)
     on_gene_track = other.on_gene_track;
     read_from = other.read_from;
     rna_key = other.rna_key;
+    partial_ends = other.partial_ends;
+    walk = other.walk;
+    far_pieces = other.far_pieces;
+    codon_start = other.codon_start;
+    codon_exceptions = other.codon_exceptions;
     ids = other.ids;
     color.reset();
     if (other.color) {
@@ -152,6 +158,9 @@ bool GeneAnnotation::normalize_wrap(uint32_t seq_length, int circular)
                 gene_start = tail->first;
                 gene_stop = head->second;
                 segments.clear();
+                // Its two halves, walked through the origin, are the range.
+                if (walk == halves_of_range(seq_length))
+                    walk.clear();
                 return true;
             }
             auto first = segments.begin();
@@ -166,6 +175,10 @@ bool GeneAnnotation::normalize_wrap(uint32_t seq_length, int circular)
                 segments.splice(segments.end(), segments, segments.begin(), first);
                 gene_start = segments.front().first;
                 gene_stop = segments.back().second;
+                // The pieces now stand in the order of a walk through the
+                // origin, which may be the walk the file gave.
+                if (walk == implied_walk())
+                    walk.clear();
                 return true;
             }
         }
@@ -181,6 +194,79 @@ void GeneAnnotation::mirror_segments(uint32_t seq_length)
     for (Segment& s : segments)
         s = Segment(mirror(s.second, seq_length), mirror(s.first, seq_length));
     segments.reverse();
+    // The walk keeps its order: the 5' end stays where the walk begins.
+    for (WalkPiece& p : walk)
+        p = WalkPiece{mirror(p.last, seq_length), mirror(p.first, seq_length), p.strand == 0 ? 1 : 0};
+    for (CodonException& c : codon_exceptions) {
+        const uint32_t first = mirror(c.last, seq_length);
+        c.last = mirror(c.first, seq_length);
+        c.first = first;
+        c.strand = c.strand == 0 ? 1 : 0;
+    }
+}
+
+std::vector<WalkPiece> GeneAnnotation::halves_of_range(uint32_t seq_length) const
+{
+    std::vector<WalkPiece> halves = {{gene_start, seq_length - 1, strand}, {0, gene_stop, strand}};
+    if (strand != 0)
+        std::reverse(halves.begin(), halves.end());
+    return halves;
+}
+
+std::vector<WalkPiece> GeneAnnotation::walked_pieces() const
+{
+    return walk.empty() ? implied_walk() : walk;
+}
+
+std::vector<WalkPiece> GeneAnnotation::implied_walk() const
+{
+    std::vector<WalkPiece> pieces;
+    if (segments.empty())
+        pieces.push_back(WalkPiece{gene_start, gene_stop, strand});
+    for (const Segment& s : segments)
+        pieces.push_back(WalkPiece{s.first, s.second, strand});
+    // The complement strand is walked from its last piece back.
+    if (strand != 0)
+        std::reverse(pieces.begin(), pieces.end());
+    return pieces;
+}
+
+void GeneAnnotation::take_walk(std::vector<WalkPiece> pieces)
+{
+    walk.clear();
+    if (pieces != implied_walk())
+        walk = std::move(pieces);
+}
+
+void GeneAnnotation::drop_codon_exceptions_past(uint32_t seq_length)
+{
+    codon_exceptions.erase(std::remove_if(codon_exceptions.begin(), codon_exceptions.end(),
+                                          [&](const CodonException& c) {
+                                              return c.first >= seq_length || c.last >= seq_length;
+                                          }),
+                           codon_exceptions.end());
+}
+
+void GeneAnnotation::forget_file_location()
+{
+    partial_ends = 0;
+    walk.clear();
+    far_pieces = false;
+    codon_start = 1;
+}
+
+int32_t partial_ends_of(const std::vector<MarkedPiece>& walk)
+{
+    if (walk.empty())
+        return 0;
+    const MarkedPiece& first = walk.front();
+    const MarkedPiece& last = walk.back();
+    int32_t ends = 0;
+    if (first.piece.strand ? first.open_high : first.open_low)
+        ends |= PARTIAL_5PRIME;
+    if (last.piece.strand ? last.open_low : last.open_high)
+        ends |= PARTIAL_3PRIME;
+    return ends;
 }
 
 bool circular_overlap(int32_t a1, int32_t a2, int32_t b1, int32_t b2, int32_t seq_length)

@@ -55,6 +55,57 @@ enum FeatureSource {
 // One piece of a joined location: first and last base, 0-based, inclusive.
 typedef std::pair<uint32_t, uint32_t> Segment;
 
+// One piece of a location in the order its file walks the location: first
+// and last base as in a Segment, and the strand it lies on (1: the
+// complement).
+struct WalkPiece {
+    uint32_t first;
+    uint32_t last;
+    int32_t strand;
+
+    bool operator==(const WalkPiece& other) const
+    {
+        return first == other.first && last == other.last && strand == other.strand;
+    }
+};
+
+// Ends of a location that its file marks as lying beyond what it holds,
+// in the direction of the feature: the 5' end is where its walk begins.
+enum PartialEnd {
+    PARTIAL_5PRIME = 1,
+    PARTIAL_3PRIME = 2
+};
+
+// A piece as its file gives it, with the marks of open ends on its lower
+// and upper base ('<' and '>' in a flat file).
+struct MarkedPiece {
+    WalkPiece piece;
+    bool open_low;
+    bool open_high;
+};
+
+// The PartialEnd bits of a walk: whether its first piece is open where the
+// walk begins (its lower base, its upper one on the complement strand) and
+// its last piece where the walk ends.
+int32_t partial_ends_of(const std::vector<MarkedPiece>& walk);
+
+// A codon that the file reads as another amino acid than the genetic code
+// would (a selenocysteine, a stop completed by the poly(A) tail): its bases,
+// 0-based and inclusive, its strand, and the amino acid as the file names
+// it (Sec, TERM, ...).
+struct CodonException {
+    uint32_t first;
+    uint32_t last;
+    int32_t strand;
+    std::string amino_acid;
+
+    bool operator==(const CodonException& other) const
+    {
+        return first == other.first && last == other.last && strand == other.strand &&
+               amino_acid == other.amino_acid;
+    }
+};
+
 class GeneAnnotation {
 public:
     int32_t type;
@@ -75,6 +126,21 @@ public:
     // an RNA feature (ncRNA, tmRNA, ...; empty: the type's own key).
     int32_t read_from;
     std::string rna_key;
+    // What the file says of the location beyond its range and pieces, so
+    // that an export writes it again and the annotation's bases follow it:
+    // the ends it marks partial (PartialEnd bits), and its pieces in the
+    // order it walks them, each on its own strand, when that is not the
+    // segments (or the range) in order on the annotation's strand, as in a
+    // gene spliced from both strands. far_pieces: the file put pieces on
+    // other records, which the annotation lacks. An annotation made or
+    // edited in the program has complete ends and no walk of its own.
+    int32_t partial_ends;
+    std::vector<WalkPiece> walk;
+    bool far_pieces;
+    // Of a coding region: the base of the walk (1 to 3) that its first
+    // codon starts at, and the codons its file reads otherwise.
+    int32_t codon_start;
+    std::vector<CodonException> codon_exceptions;
     // Tells this annotation apart from every other one the process made, so
     // that a holder can find it again after the list around it changed;
     // never reused. A copy is a new annotation with a number of its own; an
@@ -103,10 +169,37 @@ public:
     bool normalize_wrap(uint32_t seq_length, int circular);
 
     // Mirrors the segments for a reverse complement of the sequence; they
-    // stay in walking order.
+    // stay in walking order. The walk and the codon exceptions follow, each
+    // piece on the other strand.
     void mirror_segments(uint32_t seq_length);
 
+    // The pieces in the order the annotation is walked from its 5' end,
+    // each on its strand: the walk its file gave, else the segments (or
+    // the range) on the annotation's strand.
+    std::vector<WalkPiece> walked_pieces() const;
+
+    // Keeps the pieces as the annotation's walk unless they are the walk
+    // its segments and strand already give.
+    void take_walk(std::vector<WalkPiece> pieces);
+
+    // Forgets what the file said of the location beyond the range and
+    // pieces, once they have been edited: the annotation is then as one
+    // made in the program.
+    void forget_file_location();
+
+    // Drops the codon exceptions that lie past the end of a sequence of
+    // the length: such a codon could never be read.
+    void drop_codon_exceptions_past(uint32_t seq_length);
+
     bool wraps() const { return gene_stop < gene_start; }
+
+private:
+    // The walk of the segments (or the range) on the annotation's strand.
+    std::vector<WalkPiece> implied_walk() const;
+
+    // A range through the origin of a circle as the walk of its two pieces,
+    // from its start to the last base and from the first base to its stop.
+    std::vector<WalkPiece> halves_of_range(uint32_t seq_length) const;
 };
 
 bool seqid_list_match(const valnode* a, const valnode* b);

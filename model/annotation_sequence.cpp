@@ -73,3 +73,45 @@ DNA3Seq annotation_sequence(const GeneAnnotation& annotation, const DNA3Seq& seq
     }
     return annotation.strand ? bases.reverse_complement() : bases;
 }
+
+DNA3Seq annotation_bases(const GeneAnnotation& annotation, const DNA3Seq& seq)
+{
+    const uint32_t length = seq.len;
+    if (length == 0)
+        return DNA3Seq();
+    const std::vector<WalkPiece> pieces = annotation.walked_pieces();
+    uint64_t total = 0;
+    for (const WalkPiece& p : pieces)
+        total += steps(p.first, p.last, length) + 1;
+
+    DNA3Seq bases(uint32_t(total), BASE_PAD);
+    DNA3Seq::iterator out = bases.begin();
+    for (const WalkPiece& p : pieces) {
+        const uint64_t count = steps(p.first, p.last, length) + 1;
+        // A piece on the complement strand is read from its last base back,
+        // each base complemented.
+        uint32_t at = (p.strand ? p.last : p.first) % length;
+        for (uint64_t k = 0; k < count; ++k, ++out) {
+            const BaseCode code = BaseCode(packed_code(seq.data, at));
+            out.set_code(p.strand ? complement_code(code) : code);
+            at = p.strand ? (at == 0 ? length - 1 : at - 1) : (at + 1 == length ? 0 : at + 1);
+        }
+    }
+    return bases;
+}
+
+std::optional<uint64_t> walk_offset(const GeneAnnotation& annotation, uint32_t base, int32_t strand,
+                                    uint32_t length)
+{
+    if (length == 0)
+        return std::nullopt;
+    uint64_t before = 0;
+    for (const WalkPiece& p : annotation.walked_pieces()) {
+        const uint64_t size = steps(p.first, p.last, length) + 1;
+        const uint64_t into = p.strand ? steps(base, p.last, length) : steps(p.first, base, length);
+        if (p.strand == strand && into < size)
+            return before + into;
+        before += size;
+    }
+    return std::nullopt;
+}

@@ -5,6 +5,7 @@
 // as the writers and the translation report show it.
 
 #include <cstdint>
+#include <optional>
 
 #include "model/annotation.h"
 #include "model/sequence.h"
@@ -16,5 +17,17 @@
 // circle. Positions are read modulo the sequence's length.
 DNA3Seq annotation_sequence(const GeneAnnotation& annotation, const DNA3Seq& seq, uint32_t start,
                             uint32_t stop);
+
+// The annotation's own bases, read from its 5' end: each piece of its walk
+// in turn, read on the piece's strand (a piece whose last base lies before
+// its first runs through the origin). Positions are read modulo the
+// sequence's length.
+DNA3Seq annotation_bases(const GeneAnnotation& annotation, const DNA3Seq& seq);
+
+// How far into the annotation's bases (annotation_bases) the base lies,
+// read on the strand given; nothing when no piece of its walk holds it on
+// that strand.
+std::optional<uint64_t> walk_offset(const GeneAnnotation& annotation, uint32_t base, int32_t strand,
+                                    uint32_t length);
 
 #endif

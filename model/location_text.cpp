@@ -125,18 +125,35 @@ void read_continuations(std::istream& in, std::string& text, size_t from)
     }
 }
 
-// One base or a range: the first number and, when there is one, the next;
-// whatever stands between or after them ("..", '^', '.', '>') is ignored.
-void read_simple(const std::string& text, size_t pos, std::pair<uint32_t, uint32_t>& range)
+// Marks the piece's ends that the mark before the number at that place
+// leaves open: '<' says that it begins before its first base, '>' that it
+// goes on past its last.
+void mark_open_end(MarkedPiece& piece, const std::string& text, size_t number)
 {
+    if (number > 0 && text[number - 1] == '<')
+        piece.open_low = true;
+    if (number > 0 && text[number - 1] == '>')
+        piece.open_high = true;
+}
+
+// One base or a range: the first number and, when there is one, the next;
+// whatever stands between or after them ("..", '^', '.', '>') is ignored,
+// but for the marks of open ends.
+MarkedPiece read_simple(const std::string& text, size_t pos, int32_t strand)
+{
+    MarkedPiece piece{WalkPiece{0, 0, strand}, false, false};
     uint32_t first = 0;
+    mark_open_end(piece, text, pos);
     if (!read_number(text, pos, first))
         throw line_error(NO_JOIN);
     uint32_t last = first;
     pos = next_digit(text, pos);
+    mark_open_end(piece, text, pos);
     if (pos < text.size() && !read_number(text, pos, last))
         throw line_error(NO_JOIN);
-    range = std::make_pair(first - 1, last - 1);
+    piece.piece.first = first - 1;
+    piece.piece.last = last - 1;
+    return piece;
 }
 
 bool is_piece_delimiter(char c)
@@ -171,57 +188,153 @@ size_t end_of_piece(const std::string& text, size_t pos)
     return pos;
 }
 
-size_t next_piece(const std::string& text, size_t pos)
-{
-    pos = next_digit(text, pos);
-    while (pos < text.size() && on_other_sequence(text, pos))
-        pos = next_digit(text, end_of_piece(text, pos));
-    return pos;
-}
+// The pieces of a join in the order the location walks them. A
+// complement(...) walks what it holds backwards, each piece on the other
+// strand; any other parenthesis (join, order) walks it as written. Pieces
+// on other sequences are passed over.
+class WalkReader {
+public:
+    explicit WalkReader(const std::string& location) : text(location) {}
 
-// The pieces of a join: a number alone before the next ',' or ')' is one
-// base, otherwise the next number is the piece's last base.
-std::list<Segment> read_pieces(const std::string& text, size_t pos)
-{
-    std::list<Segment> pieces;
-    for (pos = next_piece(text, pos); pos < text.size(); pos = next_piece(text, pos)) {
+    void open_group(bool complement)
+    {
+        open.push_back(Group{pieces.size(), complement});
+        complements += complement ? 1 : 0;
+    }
+
+    std::vector<MarkedPiece> read(size_t pos)
+    {
+        for (pos = next_piece(pos); pos < text.size(); pos = next_piece(pos))
+            pos = read_piece(pos);
+        while (!open.empty())
+            close_group();
+        return std::move(pieces);
+    }
+
+    bool passed_over_far_pieces() const { return far; }
+
+private:
+    // A group open at the place read: where its pieces begin.
+    struct Group {
+        size_t first;
+        bool complement;
+    };
+
+    // The next piece's first digit; the parentheses on the way open and
+    // close groups.
+    size_t next_piece(size_t pos)
+    {
+        for (; pos < text.size(); ++pos) {
+            const char c = text[pos];
+            if (c == '(') {
+                open_group(pos >= COMPLEMENT.size() &&
+                           text.compare(pos - COMPLEMENT.size(), COMPLEMENT.size(), COMPLEMENT) == 0);
+            } else if (c == ')') {
+                close_group();
+            } else if (is_digit(c)) {
+                if (!on_other_sequence(text, pos))
+                    return pos;
+                far = true;
+                pos = end_of_piece(text, pos) - 1;
+            }
+        }
+        return pos;
+    }
+
+    // A number alone before the next ',' or ')' is one base, otherwise the
+    // next number is the piece's last base.
+    size_t read_piece(size_t pos)
+    {
+        MarkedPiece piece{WalkPiece{0, 0, complements % 2}, false, false};
         uint32_t first = 0;
+        mark_open_end(piece, text, pos);
         if (!read_number(text, pos, first))
             throw line_error(NO_PIECES);
         uint32_t last = first;
         const size_t next = next_digit(text, pos);
         if (next < text.size() && text.find_first_of(",)", pos) > next) {
-            pos = next;
+            for (; pos < next; ++pos)
+                if (text[pos] == '(' || text[pos] == ')')
+                    text[pos] == '(' ? open_group(false) : close_group();
+            mark_open_end(piece, text, pos);
             if (!read_number(text, pos, last))
                 throw line_error(NO_PIECES);
         }
-        pieces.push_back(Segment(first - 1, last - 1));
+        piece.piece.first = first - 1;
+        piece.piece.last = last - 1;
+        pieces.push_back(piece);
+        return pos;
     }
-    return pieces;
-}
+
+    // A closing parenthesis without its opening one closes nothing.
+    void close_group()
+    {
+        if (open.empty())
+            return;
+        const Group closed = open.back();
+        open.pop_back();
+        if (closed.complement) {
+            std::reverse(pieces.begin() + std::ptrdiff_t(closed.first), pieces.end());
+            --complements;
+        }
+    }
+
+    static const std::string COMPLEMENT;
+
+    const std::string& text;
+    std::vector<MarkedPiece> pieces;
+    std::vector<Group> open;
+    int32_t complements = 0;   // of the open groups
+    bool far = false;
+};
+
+const std::string WalkReader::COMPLEMENT = "complement";
 
 int read_joined(std::istream& in, std::string& text, size_t pos, std::pair<uint32_t, uint32_t>& range,
-                std::list<Segment>& segments)
+                std::list<Segment>& segments, LocationDetail& detail)
 {
     read_continuations(in, text, pos);
+    WalkReader reader(text);
     const bool complement = pos < text.size() && text[pos] == 'c';
-    if (complement)
+    if (complement) {
         pos += std::strlen("complement(");
+        reader.open_group(true);
+    }
     if (pos < text.size() && text[pos] == 'j')
         pos += std::strlen("join(");
     else if (pos < text.size() && text[pos] == 'o')
         pos += std::strlen("order(");
     else
         throw line_error(NO_JOIN);
+    reader.open_group(false);
     pos = std::min(pos, text.size());
-    skip_partial_mark(text, pos);
-    std::list<Segment> pieces = read_pieces(text, pos);
-    if (pieces.empty())
+    const std::vector<MarkedPiece> walk = reader.read(pos);
+    if (walk.empty())
         throw line_error(NO_PIECES);
+    std::list<Segment> pieces;
+    bool every_piece_complement = true;
+    for (const MarkedPiece& p : walk) {
+        pieces.push_back(Segment(p.piece.first, p.piece.last));
+        detail.walk.push_back(p.piece);
+        every_piece_complement = every_piece_complement && p.piece.strand == 1;
+    }
     pieces.sort();
     range = std::make_pair(pieces.front().first, pieces.back().second);
     segments = std::move(pieces);
-    return complement ? 1 : 0;
+    detail.partial_ends = partial_ends_of(walk);
+    detail.far_pieces = reader.passed_over_far_pieces();
+    return every_piece_complement ? 1 : 0;
+}
+
+// A location of one piece, on the strand given.
+int read_one_piece(const std::string& text, size_t pos, int32_t strand, std::pair<uint32_t, uint32_t>& range,
+                   LocationDetail& detail)
+{
+    const MarkedPiece piece = read_simple(text, pos, strand);
+    range = std::make_pair(piece.piece.first, piece.piece.last);
+    detail.walk.assign(1, piece.piece);
+    detail.partial_ends = partial_ends_of({piece});
+    return strand;
 }
 
 } // namespace
@@ -253,31 +366,30 @@ bool digits_to_int(std::list<int>& digits, uint32_t& value)
     return fits;
 }
 
-int read_range(std::istream& in, std::pair<uint32_t, uint32_t>& range, std::list<Segment>& segments)
+int read_range(std::istream& in, std::pair<uint32_t, uint32_t>& range, std::list<Segment>& segments,
+               LocationDetail& detail)
 {
+    detail = LocationDetail();
     std::string text;
     read_trimmed_line(in, text);
     ++line_count;
     size_t pos = skip_space(text, 0);
     skip_partial_mark(text, pos);
-    if (pos < text.size() && is_digit(text[pos])) {
-        read_simple(text, pos, range);
-        return 0;
-    }
+    if (pos < text.size() && is_digit(text[pos]))
+        return read_one_piece(text, pos, 0, range, detail);
     if (pos < text.size() && text[pos] == 'c') {
         size_t inner = pos + std::strlen("complement(");
         skip_partial_mark(text, inner);
-        if (inner < text.size() && is_digit(text[inner])) {
-            read_simple(text, inner, range);
-            return 1;
-        }
+        if (inner < text.size() && is_digit(text[inner]))
+            return read_one_piece(text, inner, 1, range, detail);
     }
-    return read_joined(in, text, pos, range, segments);
+    return read_joined(in, text, pos, range, segments, detail);
 }
 
-void parse_range(GeneAnnotation& annotation, const std::string& text)
+namespace {
+
+std::list<Segment> parse_pieces(const std::string& text)
 {
-    annotation.segments.clear();
     size_t pos = skip_space(text, 0);
     if (pos == text.size())
         throw "Range: Empty range string";
@@ -297,10 +409,30 @@ void parse_range(GeneAnnotation& annotation, const std::string& text)
         pieces.push_back(Segment(first, last));
     }
     pieces.sort();
+    return pieces;
+}
+
+} // namespace
+
+void parse_range(GeneAnnotation& annotation, const std::string& text)
+{
+    const std::list<Segment> before = std::move(annotation.segments);
+    const Segment range_before(annotation.gene_start, annotation.gene_stop);
+    annotation.segments.clear();
+    std::list<Segment> pieces;
+    try {
+        pieces = parse_pieces(text);
+    } catch (const char*) {
+        annotation.forget_file_location();
+        throw;
+    }
     annotation.gene_start = pieces.front().first;
     annotation.gene_stop = pieces.back().second;
     if (pieces.size() > 1)
         annotation.segments = std::move(pieces);
+    // The same pieces keep what the file said of them.
+    if (annotation.segments != before || Segment(annotation.gene_start, annotation.gene_stop) != range_before)
+        annotation.forget_file_location();
 }
 
 std::string format_range(const GeneAnnotation& annotation)

@@ -11,6 +11,7 @@
 #include <list>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/annotation.h"
 
@@ -29,16 +30,27 @@ const char* line_error(const char* message);
 // bits.
 bool digits_to_int(std::list<int>& digits, uint32_t& value);
 
+// What a location says beyond its range, pieces and strand.
+struct LocationDetail {
+    std::vector<WalkPiece> walk;   // every piece in the order the location walks it, on its strand
+    int32_t partial_ends = 0;      // PartialEnd bits
+    bool far_pieces = false;       // pieces on other sequences were passed over
+};
+
 // Reads a feature location that starts at the stream's position and runs
 // over as many lines as its parentheses need; consumes those whole lines.
 // Fills the 0-based first and last base and, for a join or order, its pieces
-// (segments must come in empty). Returns 1 for a complement, else 0. Throws
-// the texts of line_error.
-int read_range(std::istream& in, std::pair<uint32_t, uint32_t>& range, std::list<Segment>& segments);
+// in ascending order (segments must come in empty), and the detail. Returns
+// 1 for a complement (also a join of pieces that all lie on the
+// complement strand), else 0. Throws the texts of line_error.
+int read_range(std::istream& in, std::pair<uint32_t, uint32_t>& range, std::list<Segment>& segments,
+               LocationDetail& detail);
 
 // The annotation editor's range text: pieces "a..b" of 0-based bases,
 // separated by commas and white space. Replaces the annotation's start, stop
 // and pieces; a failure leaves start and stop as they were and no pieces.
+// Other pieces than the annotation had make it one edited in the program
+// (GeneAnnotation::forget_file_location).
 void parse_range(GeneAnnotation& annotation, const std::string& text);
 
 // The text that parse_range reads back.

@@ -14,19 +14,44 @@ namespace {
 // indexed by 16 x first + 4 x second + third code, A C G T order.
 const int TOOLKIT_INDEX[4] = {2, 1, 3, 0};
 const int MOST_CODES = 64;
-// The element of a toolkit genetic code that holds its amino acids.
+// The elements of a toolkit genetic code that hold its amino acids, and
+// the amino acids of its start codons ('-' for a codon that starts none).
 const Uint1 NCBIEAA = 3;
+const Uint1 START_NCBIEAA = 6;
 
-typedef std::array<char, 64> CodeTable;
+struct CodeTable {
+    std::array<char, 64> amino_acids;
+    std::array<bool, 64> starts;
+};
 
-CodeTable table_of(const char* ncbieaa)
+// The cell of the toolkit's table for our codon index.
+int toolkit_cell(int codon)
+{
+    return 16 * TOOLKIT_INDEX[codon / 16] + 4 * TOOLKIT_INDEX[codon / 4 % 4] + TOOLKIT_INDEX[codon % 4];
+}
+
+// A table without start codons of its own starts at ATG alone.
+CodeTable table_of(const char* ncbieaa, const char* starts)
 {
     CodeTable table;
     for (int codon = 0; codon < 64; ++codon) {
-        const int at = 16 * TOOLKIT_INDEX[codon / 16] + 4 * TOOLKIT_INDEX[codon / 4 % 4] + TOOLKIT_INDEX[codon % 4];
-        table[codon] = ncbieaa[at] == '*' ? '-' : ncbieaa[at];
+        const char amino_acid = ncbieaa[toolkit_cell(codon)];
+        table.amino_acids[codon] = amino_acid == '*' ? '-' : amino_acid;
+        table.starts[codon] = starts ? starts[toolkit_cell(codon)] == 'M' : amino_acid == 'M';
     }
     return table;
+}
+
+// The text of the element of the code, or null when it has none of 64
+// characters.
+const char* code_element(GeneticCodePtr code, Uint1 choice)
+{
+    for (ValNodePtr part = code ? static_cast<ValNodePtr>(code->data.ptrvalue) : nullptr; part; part = part->next) {
+        const char* text = static_cast<const char*>(part->data.ptrvalue);
+        if (part->choice == choice && text && std::char_traits<char>::length(text) == 64)
+            return text;
+    }
+    return nullptr;
 }
 
 // Every code of the toolkit's tables, read once; an empty slot for a number
@@ -38,12 +63,8 @@ const std::vector<std::optional<CodeTable>>& code_tables()
         std::vector<std::optional<CodeTable>> found(MOST_CODES);
         for (int number = 1; number < MOST_CODES; ++number) {
             const GeneticCodePtr code = GeneticCodeFind(number, nullptr);
-            for (ValNodePtr part = code ? static_cast<ValNodePtr>(code->data.ptrvalue) : nullptr; part;
-                 part = part->next) {
-                const char* ncbieaa = static_cast<const char*>(part->data.ptrvalue);
-                if (part->choice == NCBIEAA && ncbieaa && std::char_traits<char>::length(ncbieaa) == 64)
-                    found[number] = table_of(ncbieaa);
-            }
+            if (const char* ncbieaa = code_element(code, NCBIEAA))
+                found[number] = table_of(ncbieaa, code_element(code, START_NCBIEAA));
         }
         if (!found[STANDARD_GENETIC_CODE])
             throw "translation:code_tables: The toolkit's genetic code tables (gc.val) cannot be read";
@@ -62,7 +83,7 @@ char amino_acid(const BaseCode* codon, const CodeTable& table)
 {
     if (codon[0] > BASE_T || codon[1] > BASE_T || codon[2] > BASE_T)
         return 'X';
-    return table[16 * codon[0] + 4 * codon[1] + codon[2]];
+    return table.amino_acids[16 * codon[0] + 4 * codon[1] + codon[2]];
 }
 
 } // namespace
@@ -76,6 +97,13 @@ bool known_genetic_code(int genetic_code)
 char codon_to_amino_acid(const BaseCode* codon, int genetic_code)
 {
     return amino_acid(codon, table_for(genetic_code));
+}
+
+bool is_start_codon(const BaseCode* codon, int genetic_code)
+{
+    if (codon[0] > BASE_T || codon[1] > BASE_T || codon[2] > BASE_T)
+        return false;
+    return table_for(genetic_code).starts[16 * codon[0] + 4 * codon[1] + codon[2]];
 }
 
 std::optional<std::string> translate_protein(const DNA3Seq& seq, uint32_t start, int drop_final_stop,
@@ -103,6 +131,10 @@ std::optional<std::string> translate_protein(const DNA3Seq& seq, uint32_t start,
 
 std::string translate_dna(const DNA3Seq& seq, uint32_t start, int drop_final_stop, int genetic_code)
 {
-    std::optional<std::string> protein = translate_protein(seq, start, drop_final_stop, genetic_code);
+    return shown_protein(translate_protein(seq, start, drop_final_stop, genetic_code));
+}
+
+std::string shown_protein(const std::optional<std::string>& protein)
+{
     return protein ? *protein : std::string("Not enought bases to translate into an amino acid!");
 }

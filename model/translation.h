@@ -23,6 +23,10 @@ bool known_genetic_code(int genetic_code);
 // tables do not hold translates as the standard one.
 char codon_to_amino_acid(const BaseCode* codon, int genetic_code = STANDARD_GENETIC_CODE);
 
+// Whether the codon starts a protein in the genetic code (ATG, and in many
+// codes GTG, TTG and others), as the toolkit's tables list the starts.
+bool is_start_codon(const BaseCode* codon, int genetic_code = STANDARD_GENETIC_CODE);
+
 // The protein read in the frame that begins at start, for files: nothing
 // when not one whole codon lies there, so that no message text can end up
 // where a protein belongs. A non-zero drop_final_stop leaves out a stop in
@@ -34,5 +38,8 @@ std::optional<std::string> translate_protein(const DNA3Seq& seq, uint32_t start,
 // text "Not enought bases to translate into an amino acid!".
 std::string translate_dna(const DNA3Seq& seq, uint32_t start, int drop_final_stop,
                           int genetic_code = STANDARD_GENETIC_CODE);
+
+// A protein as those reports show it: nothing as that text.
+std::string shown_protein(const std::optional<std::string>& protein);
 
 #endif

@@ -108,8 +108,13 @@ void read_window(AnnotationEdit& edit)
     if (type < 1 || type > TYPES)
         throw "main:ApplyAnnotation: Unknown annotation type";
     a.set_type(type - 1);
-    // A new annotation can lie on the complement strand.
-    a.strand = popup(kAnnotStrand, "main:ApplyAnnotation: Unable to get kAnnotStrand control").value() == 2 ? 1 : 0;
+    // A new annotation can lie on the complement strand; one moved to the
+    // other strand is as one made in the program.
+    const int32_t strand =
+        popup(kAnnotStrand, "main:ApplyAnnotation: Unable to get kAnnotStrand control").value() == 2 ? 1 : 0;
+    if (strand != a.strand)
+        a.forget_file_location();
+    a.strand = strand;
     a.info[INFO_NOTE] = fold_line_breaks(gAnnotateWindow->text_view(kAnnotNote).text());
     SeqIdChain ids = typed_ids(trimmed_field(kAnnotGI), trimmed_field(kAnnotAccession));
     if (ids)

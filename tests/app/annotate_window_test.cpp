@@ -144,3 +144,27 @@ TEST_F(AnnotateWindow, ANewAnnotationTakesTheChosenTypeAndStrand)
     EXPECT_TRUE(made->ids) << "an accession with a bar is parsed as written";
     EXPECT_EQ(genbank_accession(made->ids, true), "") << "it is no GenBank accession";
 }
+
+// An annotation edited without touching its location keeps what its file
+// said of it; one given other pieces or the other strand is as one made in
+// the program.
+TEST_F(AnnotateWindow, EditedLocationsForgetTheirPartialEnds)
+{
+    named("oneA")->partial_ends = PARTIAL_5PRIME | PARTIAL_3PRIME;
+    named("oneB")->partial_ends = PARTIAL_5PRIME;
+    edit("oneA");
+    note().set_text("a note alone");
+    ASSERT_EQ(ApplyAnnotation(&page()), 1) << testing::PrintToString(alerts());
+    EXPECT_EQ(named("oneA")->partial_ends, PARTIAL_5PRIME | PARTIAL_3PRIME);
+
+    edit("oneA");
+    control(1).set_text("10..290");
+    ASSERT_EQ(ApplyAnnotation(&page()), 1);
+    EXPECT_EQ(named("oneA")->partial_ends, 0);
+
+    edit("oneB");
+    control(3).set_value(1);
+    ASSERT_EQ(ApplyAnnotation(&page()), 1);
+    EXPECT_EQ(named("oneB")->strand, 0);
+    EXPECT_EQ(named("oneB")->partial_ends, 0);
+}

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "io/asn_reader.h"
+#include "model/coding_protein.h"
+#include "tests/support/entry_coding_regions.h"
 #include "tests/support/corpus.h"
 #include "io/genbank_reader.h"
 #include "tests/support/ncbi_fixtures.h"
@@ -336,4 +338,46 @@ TEST(AsnReaderCorpus, DeltaAndSetRecordsAreRead)
         EXPECT_EQ(c.circular, record.circular) << c.file;
         EXPECT_EQ(c.molecule, record.taxa[TAXON_MOLECULE]) << c.file;
     }
+}
+
+// The coding regions of every record of the corpus's ASN.1 files translate
+// to the proteins their entries hold for them, and keep the partial ends
+// their locations give.
+TEST(AsnReaderCorpus, CodingRegionsTranslateToTheProteinsOfTheirEntries)
+{
+    SKIP_WITHOUT_CORPUS();
+    std::vector<std::string> paths;
+    for (const std::string& name : file_names(corpus_file("asn1")))
+        paths.push_back(corpus_file("asn1/" + name));
+    const TempFile ecoli(unpacked_text(corpus_file("genomes/derived_NC_000913.3_Ecoli_seqentry.asnb.gz")));
+    paths.push_back(ecoli.path());
+    size_t proteins = 0, partial = 0;
+    for (const std::string& path : paths) {
+        SCOPED_TRACE(path);
+        FilePosition position = 0;
+        for (;;) {
+            const std::streamoff offset = position;
+            GenomeRecord record;
+            int more = 0;
+            try {
+                more = loadASN(record, path, position);
+            } catch (const char*) {
+                break;
+            }
+            if (!more)
+                break;
+            for (const EntryCodingRegion& cds : coding_regions_of(record, path, offset)) {
+                const GeneAnnotation& a = *cds.annotation;
+                SCOPED_TRACE(a.info[INFO_GENE] + " at " + std::to_string(a.gene_start));
+                EXPECT_EQ(a.partial_ends, cds.partial_ends);
+                partial += a.partial_ends != 0;
+                if (a.far_pieces)
+                    continue;
+                EXPECT_EQ(coding_protein(a, record.seq, 1).value_or(""), cds.protein);
+                ++proteins;
+            }
+        }
+    }
+    EXPECT_GE(proteins, 6400u);
+    EXPECT_GE(partial, 4u);
 }

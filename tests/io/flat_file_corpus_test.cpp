@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -335,4 +336,155 @@ TEST(FlatFileCorpus, OverlappingJoinPiecesEachGiveTheirBases)
     const DNA3Seq bases = annotation_sequence(*ins_o, rec.seq, ins_o->gene_start, ins_o->gene_stop);
     EXPECT_EQ(bases.len, 1041u);
     EXPECT_EQ(bases.to_string().substr(255 + 470, 2), rec.seq.to_string().substr(4509478, 1) + rec.seq.to_string().substr(4509478, 1));
+}
+
+namespace {
+
+bool gene_cds_or_rna(const std::string& key)
+{
+    return key == "gene" || key == "CDS" || (key.size() >= 3 && key.compare(key.size() - 3, 3, "RNA") == 0);
+}
+
+// Bases other than A, C, G and T are read as N.
+std::string as_read(const std::string& bases)
+{
+    std::string read = bases;
+    for (char& c : read)
+        if (c != 'A' && c != 'C' && c != 'G' && c != 'T')
+            c = 'N';
+    return read;
+}
+
+typedef std::multiset<FeatureText> FeatureSet;
+
+FeatureSet genes_cds_and_rnas(const BiopythonRecord& record)
+{
+    FeatureSet found;
+    for (const FeatureText& f : record.features)
+        if (gene_cds_or_rna(f.first))
+            found.insert(f);
+    return found;
+}
+
+// The features of one set that the other lacks, each with its location.
+std::string missing_from(const FeatureSet& from, const FeatureSet& in)
+{
+    std::string text;
+    FeatureSet rest = in;
+    for (const FeatureText& f : from) {
+        const auto found = rest.find(f);
+        if (found != rest.end())
+            rest.erase(found);
+        else
+            text += " " + f.first + " " + f.second + ";";
+    }
+    return text;
+}
+
+// Each CDS of the file that carries a /translation, by its location and
+// gene name; pieces on other records make none.
+std::map<std::pair<std::string, std::string>, std::string> translations_of(const BiopythonRecord& record,
+                                                                            bool with_far_pieces)
+{
+    std::map<std::pair<std::string, std::string>, std::string> found;
+    for (size_t f = 0; f < record.features.size(); ++f) {
+        const FeatureDetail& detail = record.details[f];
+        if (record.features[f].first == "CDS" && !detail.translation.empty() && (with_far_pieces || !detail.far))
+            found[{record.features[f].second, detail.gene}] = detail.translation;
+    }
+    return found;
+}
+
+struct CorpusExport {
+    std::string file;
+    size_t original;   // the file's index among those Biopython read
+    const GenomeRecord* record;
+    std::string written;
+};
+
+// The record of the file that holds the bases, as read.
+const BiopythonRecord* record_with(const BiopythonFile& file, const std::string& bases)
+{
+    for (const BiopythonRecord& record : file.records)
+        if (!record.sequence.empty() && as_read(record.sequence) == bases)
+            return &record;
+    return nullptr;
+}
+
+} // namespace
+
+// Every record of the corpus's GenBank and EMBL files, exported as GenBank:
+// Biopython reads each gene, CDS and RNA feature of the export where it
+// reads it in the file, partial ends and the order and strands of its
+// pieces included, but for pieces on other records; and reads no such
+// feature that the file lacks. Each CDS's /translation is the file's.
+TEST(FlatFileCorpus, ExportsGiveEveryGeneCdsAndRnaAsTheFileDoes)
+{
+    SKIP_WITHOUT_CORPUS();
+    std::vector<std::unique_ptr<CorpusFile>> files;
+    std::vector<std::unique_ptr<GenomeRecord>> records;
+    std::vector<CorpusExport> exports;
+    std::vector<std::string> originals;
+    const TempDir folder;
+    std::vector<std::string> written_paths;
+    for (const char* where : {"genbank", "embl", "genomes"}) {
+        for (const std::string& name : files_in(where)) {
+            files.push_back(std::make_unique<CorpusFile>(name));
+            const int type = guess_file_type(files.back()->path());
+            if (type != FILE_GENBANK && type != FILE_EMBL)
+                continue;
+            originals.push_back(files.back()->path());
+            FileRecords read = read_all_records(files.back()->path(), type);
+            for (auto& rec : read.records) {
+                std::ostringstream text;
+                write_genbank(*rec, text, {CDS, GENE, PSEUDO_GENE, RNA, TRNA, MISC, PCR_PRIMER, USER, INTERGENIC});
+                written_paths.push_back(folder.file("export" + std::to_string(exports.size()) + ".gb"));
+                std::ofstream(written_paths.back()) << text.str();
+                exports.push_back({name, originals.size() - 1, rec.get(), text.str()});
+                records.push_back(std::move(rec));
+            }
+        }
+    }
+    const auto before = read_with_biopython(originals);
+    if (!before)
+        GTEST_SKIP() << "python3 with Biopython is absent; skipped";
+    const auto after = read_with_biopython(written_paths);
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->size(), exports.size());
+
+    size_t compared = 0, translations = 0, far = 0;
+    for (size_t i = 0; i < exports.size(); ++i) {
+        const CorpusExport& e = exports[i];
+        const BiopythonRecord* original = record_with((*before)[e.original], upper_case(e.record->seq.to_string()));
+        if (!original)
+            continue;
+        SCOPED_TRACE(e.file + " " + e.written.substr(0, e.written.find('\n')));
+        ASSERT_EQ((*after)[i].records.size(), 1u);
+        const BiopythonRecord& back = (*after)[i].records[0];
+        const FeatureSet file_features = genes_cds_and_rnas(*original);
+        const FeatureSet export_features = genes_cds_and_rnas(back);
+        EXPECT_EQ(missing_from(file_features, export_features), "") << "lost or changed";
+        EXPECT_EQ(missing_from(export_features, file_features), "") << "not in the file";
+        compared += file_features.size();
+        const auto exported = translations_of(back, true);
+        // A CDS with pieces on other records has no protein the export
+        // could make.
+        const auto local = translations_of(*original, false);
+        for (const auto& cds : translations_of(*original, true)) {
+            if (local.count(cds.first) == 0) {
+                EXPECT_EQ(exported.count(cds.first), 0u) << cds.first.first;
+                ++far;
+            }
+        }
+        for (const auto& cds : local) {
+            const auto found = exported.find(cds.first);
+            EXPECT_TRUE(found != exported.end() && found->second == cds.second)
+                << "CDS " << cds.first.first << " /gene=" << cds.first.second << "\n file   " << cds.second
+                << "\n export " << (found == exported.end() ? std::string("none") : found->second);
+            ++translations;
+        }
+    }
+    EXPECT_GE(compared, 12700u);
+    EXPECT_GE(translations, 5800u);
+    EXPECT_GE(far, 2u);
 }

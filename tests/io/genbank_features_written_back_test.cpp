@@ -158,3 +158,23 @@ TEST(GenbankFeaturesWrittenBack, GeneAndCdsThroughTheOriginFromOtherStartsStayTw
     ASSERT_TRUE(feature_at(back, 279, CDS)) << text;
     EXPECT_EQ(feature_at(back, 279, CDS)->gene_stop, 19u);
 }
+
+// A join through the origin of a circle, its pieces in ascending order in
+// the file, is written in the order of its walk through the origin; read
+// back, that is the walk its pieces give, and none is kept of its own.
+TEST(GenbankFeaturesWrittenBack, JoinThroughTheOriginComesBackInTheOrderOfItsWalk)
+{
+    const std::string input =
+        "LOCUS       RING                     300 bp    DNA     circular BCT 01-JAN-2000\n"
+        "ACCESSION   RING\n"
+        "FEATURES             Location/Qualifiers\n"
+        "     CDS             join(1..3,100..102,298..300)\n"
+        "                     /gene=\"rotA\"\n" +
+        genbank_origin(fixture_bases(300));
+    const GenomeRecord rec = read_text(input);
+    const std::string text = expect_genbank_round_trip(rec);
+    EXPECT_NE(text.find("     CDS             join(298..300,1..3,100..102)\n"), std::string::npos) << text;
+    const GenomeRecord back = read_text(text);
+    ASSERT_TRUE(feature_at(back, 297, CDS)) << text;
+    EXPECT_TRUE(feature_at(back, 297, CDS)->walk.empty());
+}

@@ -157,3 +157,43 @@ TEST(AnnotationSequence, FoldedJoinGivesTheSameBases)
     EXPECT_EQ(translate_protein(bases, 0, 1).value_or("none"),
               translation_of(path, "join(1959..2355,1..92)"));
 }
+
+TEST(AnnotationBases, FollowTheWalkEachPieceOnItsStrand)
+{
+    const std::string bases = "AACCGGTTACGTACGTAAAATTTTCCCC";
+    const struct {
+        std::vector<Segment> segments;
+        int strand;
+        std::vector<WalkPiece> walk;
+        const char* expected;
+    } cases[] = {
+        {{}, 0, {}, "AACCGGTTACGTACGTAAAATTTTCCCC"},
+        {{{0, 3}, {8, 11}}, 0, {}, "AACCACGT"},
+        {{{0, 3}, {8, 11}}, 1, {}, "ACGTGGTT"},
+        // Spliced from both strands: the complement of the first piece,
+        // then the second as it stands.
+        {{{0, 3}, {8, 11}}, 0, {{0, 3, 1}, {8, 11, 0}}, "GGTTACGT"},
+        // Pieces on one strand in another order than the positions'.
+        {{{0, 3}, {8, 11}}, 0, {{8, 11, 0}, {0, 3, 0}}, "ACGTAACC"},
+        // A piece through the origin.
+        {{{0, 1}, {26, 27}}, 0, {{26, 1, 0}}, "CCAA"},
+    };
+    for (const auto& c : cases) {
+        GeneAnnotation a = annotation(c.segments, c.strand);
+        a.gene_start = c.segments.empty() ? 0 : c.segments.front().first;
+        a.gene_stop = c.segments.empty() ? 27 : c.segments.back().second;
+        a.walk = c.walk;
+        EXPECT_EQ(annotation_bases(a, DNA3Seq(bases)).to_string(), c.expected) << c.expected;
+    }
+}
+
+TEST(AnnotationBases, OffsetOfABaseInTheWalk)
+{
+    GeneAnnotation a = annotation({{0, 3}, {8, 11}}, 0);
+    a.walk = {{0, 3, 1}, {8, 11, 0}};
+    EXPECT_EQ(walk_offset(a, 3, 1, 28), std::optional<uint64_t>(0));
+    EXPECT_EQ(walk_offset(a, 0, 1, 28), std::optional<uint64_t>(3));
+    EXPECT_EQ(walk_offset(a, 9, 0, 28), std::optional<uint64_t>(5));
+    EXPECT_EQ(walk_offset(a, 9, 1, 28), std::nullopt);   // not on that strand
+    EXPECT_EQ(walk_offset(a, 5, 0, 28), std::nullopt);   // between the pieces
+}

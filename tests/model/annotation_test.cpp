@@ -343,3 +343,90 @@ TEST(GenomeRecord, SelectionAndListUpkeep)
     r.clear_annotations();
     EXPECT_TRUE(r.annotations.empty());
 }
+
+TEST(GeneAnnotation, WalkIsKeptOnlyWhereTheSegmentsAndStrandDoNotGiveIt)
+{
+    const struct {
+        int strand;
+        std::vector<WalkPiece> walk;
+        bool kept;
+    } cases[] = {
+        {0, {{9, 19, 0}, {29, 39, 0}}, false},
+        {1, {{29, 39, 1}, {9, 19, 1}}, false},
+        {1, {{9, 19, 1}, {29, 39, 1}}, true},    // the complement walked from its first piece
+        {0, {{29, 39, 0}, {9, 19, 0}}, true},    // pieces out of order
+        {0, {{9, 19, 1}, {29, 39, 0}}, true},    // pieces on both strands
+    };
+    for (const auto& c : cases) {
+        GeneAnnotation a = make(9, 39, {{9, 19}, {29, 39}}, CDS, c.strand);
+        a.take_walk(c.walk);
+        EXPECT_EQ(!a.walk.empty(), c.kept);
+        EXPECT_EQ(a.walked_pieces(), c.walk);
+    }
+    const GeneAnnotation range = make(5, 9, {}, CDS, 1);
+    EXPECT_EQ(range.walked_pieces(), (std::vector<WalkPiece>{{5, 9, 1}}));
+}
+
+TEST(GeneAnnotation, PartialEndsFollowTheWalk)
+{
+    const struct {
+        std::vector<MarkedPiece> walk;
+        int32_t ends;
+    } cases[] = {
+        {{{{0, 9, 0}, true, false}}, PARTIAL_5PRIME},
+        {{{{0, 9, 0}, false, true}}, PARTIAL_3PRIME},
+        {{{{0, 9, 1}, true, false}}, PARTIAL_3PRIME},
+        {{{{0, 9, 1}, false, true}}, PARTIAL_5PRIME},
+        {{{{0, 9, 0}, true, false}, {{20, 29, 0}, false, true}}, PARTIAL_5PRIME | PARTIAL_3PRIME},
+        // Marks inside the walk leave its ends complete.
+        {{{{0, 9, 0}, false, true}, {{20, 29, 0}, true, false}}, 0},
+        {{{{20, 29, 1}, false, true}, {{30, 39, 0}, false, false}}, PARTIAL_5PRIME},
+        {{}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(partial_ends_of(c.walk), c.ends);
+}
+
+TEST(GenomeRecord, ReverseComplementKeepsTheWalkEndsAndCodonsTrue)
+{
+    GenomeRecord r;
+    r.seq = DNA3Seq(std::string(100, 'A'));
+    GeneAnnotation a = make(10, 59, {{10, 19}, {50, 59}});
+    a.walk = {{10, 19, 1}, {50, 59, 0}};
+    a.partial_ends = PARTIAL_5PRIME;
+    a.codon_exceptions = {{53, 55, 0, "Sec"}};
+    r.annotations = {a};
+    r.reverse_complement();
+    const GeneAnnotation& b = r.annotations.front();
+    EXPECT_EQ(b.walk, (std::vector<WalkPiece>{{80, 89, 0}, {40, 49, 1}}));
+    EXPECT_EQ(b.partial_ends, PARTIAL_5PRIME);
+    EXPECT_EQ(b.codon_exceptions, (std::vector<CodonException>{{44, 46, 1, "Sec"}}));
+    r.reverse_complement();
+    EXPECT_EQ(r.annotations.front().walk, a.walk);
+    EXPECT_EQ(r.annotations.front().codon_exceptions, a.codon_exceptions);
+}
+
+TEST(GeneAnnotation, EditedLocationForgetsWhatTheFileSaidButTheCodons)
+{
+    GeneAnnotation a = make(10, 59, {{10, 19}, {50, 59}});
+    a.walk = {{50, 59, 0}, {10, 19, 0}};
+    a.partial_ends = PARTIAL_3PRIME;
+    a.far_pieces = true;
+    a.codon_start = 2;
+    a.codon_exceptions = {{53, 55, 0, "Sec"}};
+    const GeneAnnotation copy = a;
+    EXPECT_EQ(copy.walk, a.walk);
+    EXPECT_EQ(copy.codon_start, 2);
+    EXPECT_TRUE(copy.far_pieces);
+
+    a.forget_file_location();
+    EXPECT_TRUE(a.walk.empty());
+    EXPECT_EQ(a.partial_ends, 0);
+    EXPECT_FALSE(a.far_pieces);
+    EXPECT_EQ(a.codon_start, 1);
+    EXPECT_EQ(a.codon_exceptions.size(), 1u);
+
+    a.codon_exceptions.push_back({98, 100, 0, "TERM"});
+    a.drop_codon_exceptions_past(100);
+    EXPECT_EQ(a.codon_exceptions, copy.codon_exceptions);
+}

@@ -33,16 +33,22 @@ std::ostream& operator<<(std::ostream& out, const Location& l)
     return out;
 }
 
-Location read_location(std::istream& in)
+Location read_location(std::istream& in, LocationDetail& detail)
 {
     std::pair<uint32_t, uint32_t> range(7, 7);
     std::list<Segment> segments;
     Location l;
-    l.strand = read_range(in, range, segments);
+    l.strand = read_range(in, range, segments, detail);
     l.start = range.first;
     l.stop = range.second;
     l.segments.assign(segments.begin(), segments.end());
     return l;
+}
+
+Location read_location(std::istream& in)
+{
+    LocationDetail detail;
+    return read_location(in, detail);
 }
 
 std::string failure_of(const std::string& text)
@@ -136,7 +142,8 @@ TEST(ReadRange, SingleRangesLeaveTheSegmentsAlone)
     std::istringstream in("5..9\n");
     std::pair<uint32_t, uint32_t> range;
     std::list<Segment> segments = {Segment(1, 2)};
-    EXPECT_EQ(read_range(in, range, segments), 0);
+    LocationDetail detail;
+    EXPECT_EQ(read_range(in, range, segments, detail), 0);
     EXPECT_EQ(segments.size(), 1u);
 }
 
@@ -374,4 +381,68 @@ TEST(FormatRange, WritesWhatParseRangeReads)
         EXPECT_EQ(back.gene_stop, a.gene_stop) << text;
         EXPECT_EQ(back.segments, a.segments) << text;
     }
+}
+
+TEST(ReadRange, WalkAndPartialEndsAsTheTextGivesThem)
+{
+    const int32_t BOTH = PARTIAL_5PRIME | PARTIAL_3PRIME;
+    const struct {
+        const char* text;
+        int strand;
+        std::vector<WalkPiece> walk;
+        int32_t partial_ends;
+        bool far;
+    } cases[] = {
+        {"<1..>100", 0, {{0, 99, 0}}, BOTH, false},
+        {"<1..100", 0, {{0, 99, 0}}, PARTIAL_5PRIME, false},
+        {"complement(<5..10)", 1, {{4, 9, 1}}, PARTIAL_3PRIME, false},
+        {"complement(5..>10)", 1, {{4, 9, 1}}, PARTIAL_5PRIME, false},
+        {"join(<1..48,143..>206)", 0, {{0, 47, 0}, {142, 205, 0}}, BOTH, false},
+        {"complement(join(<1..10,20..30))", 1, {{19, 29, 1}, {0, 9, 1}}, PARTIAL_3PRIME, false},
+        // Trans-spliced, from both strands.
+        {"join(complement(69611..>69724),139856..140087,140625..140650)", 0,
+         {{69610, 69723, 1}, {139855, 140086, 0}, {140624, 140649, 0}}, PARTIAL_5PRIME, false},
+        // Exons joined in another order than their positions'.
+        {"join(200..300,1..50)", 0, {{199, 299, 0}, {0, 49, 0}}, 0, false},
+        {"complement(join(1..50,200..300))", 1, {{199, 299, 1}, {0, 49, 1}}, 0, false},
+        // Every piece on the complement: a complement location.
+        {"join(complement(200..300),complement(1..50))", 1, {{199, 299, 1}, {0, 49, 1}}, 0, false},
+        {"complement(join(complement(1..5),10..20))", 0, {{9, 19, 1}, {0, 4, 0}}, 0, false},
+        // Marks inside the walk leave its ends complete.
+        {"join(1..>10,<20..30)", 0, {{0, 9, 0}, {19, 29, 0}}, 0, false},
+        {"join(153490..154269,AL121804.2:41..610,<AL121804.2:672..1452)", 0, {{153489, 154268, 0}}, 0, true},
+        {"join(J00194:(100..202),<1..245)", 0, {{0, 244, 0}}, PARTIAL_5PRIME, true},
+    };
+    for (const auto& c : cases) {
+        std::istringstream in(std::string(c.text) + "\n");
+        LocationDetail detail;
+        EXPECT_EQ(read_location(in, detail).strand, c.strand) << c.text;
+        EXPECT_EQ(detail.walk, c.walk) << c.text;
+        EXPECT_EQ(detail.partial_ends, c.partial_ends) << c.text;
+        EXPECT_EQ(detail.far_pieces, c.far) << c.text;
+    }
+}
+
+TEST(ParseRange, OtherPiecesForgetWhatTheFileSaid)
+{
+    GeneAnnotation a;
+    a.gene_start = 0;
+    a.gene_stop = 299;
+    a.segments = {{0, 49}, {199, 299}};
+    a.walk = {{199, 299, 0}, {0, 49, 0}};
+    a.partial_ends = PARTIAL_5PRIME;
+    a.codon_start = 2;
+    parse_range(a, format_range(a));
+    EXPECT_EQ(a.walk.size(), 2u);
+    EXPECT_EQ(a.partial_ends, PARTIAL_5PRIME);
+    EXPECT_EQ(a.codon_start, 2);
+
+    parse_range(a, "0..49, 199..298");
+    EXPECT_TRUE(a.walk.empty());
+    EXPECT_EQ(a.partial_ends, 0);
+    EXPECT_EQ(a.codon_start, 1);
+
+    a.walk = {{199, 298, 0}, {0, 49, 0}};
+    EXPECT_THROW(parse_range(a, "x"), const char*);
+    EXPECT_TRUE(a.walk.empty());
 }

@@ -109,3 +109,22 @@ TEST(Translation, OtherGeneticCodes)
         EXPECT_FALSE(known_genetic_code(code)) << code;
     EXPECT_EQ(translate_protein(DNA3Seq("ATGTGGTGA"), 0, 1, 4).value_or("none"), "MWW");
 }
+
+TEST(Translation, StartCodonsOfEachCode)
+{
+    const struct {
+        int code;
+        const char* codon;
+        bool starts;
+    } cases[] = {
+        {1, "ATG", true},  {1, "TTG", true},  {1, "CTG", true},  {1, "GTG", false},
+        {11, "GTG", true}, {11, "ATT", true}, {11, "AAA", false}, {0, "ATG", true},
+        {4, "ATA", true},  {1, "ATN", false}, {999, "TTG", true},
+    };
+    for (const auto& c : cases) {
+        const DNA3Seq codon(c.codon);
+        const BaseCode codes[3] = {BaseCode(codon.begin().base()), BaseCode((codon.begin() + 1).base()),
+                                   BaseCode((codon.begin() + 2).base())};
+        EXPECT_EQ(is_start_codon(codes, c.code), c.starts) << c.code << " " << c.codon;
+    }
+}

@@ -47,6 +47,27 @@ std::string rest_after(const std::string& line, size_t words)
     return at == std::string::npos ? std::string() : line.substr(at + 1);
 }
 
+// A feature or what follows one; false for a line of another kind.
+bool read_feature_line(BiopythonRecord& record, const std::string& word, const std::string& line)
+{
+    if (word == "FEATURE") {
+        record.features.emplace_back(split_words(line).at(1), rest_after(line, 2));
+        record.details.emplace_back();
+        return true;
+    }
+    if (record.details.empty())
+        return false;
+    if (word == "FAR")
+        record.details.back().far = true;
+    else if (word == "TRANSLATION")
+        record.details.back().translation = rest_after(line, 1);
+    else if (word == "GENE")
+        record.details.back().gene = rest_after(line, 1);
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<std::vector<BiopythonFile>> read_with_biopython(const std::vector<std::string>& paths)
@@ -69,6 +90,8 @@ std::optional<std::vector<BiopythonFile>> read_with_biopython(const std::vector<
             files.back().warnings.push_back(rest_after(line, 1));
         else if (word == "RECORD")
             files.back().records.emplace_back();
+        else if (word == "ERROR")
+            files.back().error = rest_after(line, 1);
         else if (files.back().records.empty())
             files.back().warnings.push_back(line);
         else if (word == "TOPOLOGY")
@@ -77,9 +100,7 @@ std::optional<std::vector<BiopythonFile>> read_with_biopython(const std::vector<
             files.back().records.back().accessions = split_words(rest_after(line, 1));
         else if (word == "SEQUENCE")
             files.back().records.back().sequence = rest_after(line, 1);
-        else if (word == "FEATURE")
-            files.back().records.back().features.emplace_back(split_words(line).at(1), rest_after(line, 2));
-        else
+        else if (!read_feature_line(files.back().records.back(), word, line))
             files.back().warnings.push_back(line);
     }
     return files;

@@ -13,20 +13,30 @@
 // dropped it).
 typedef std::pair<std::string, std::string> FeatureText;
 
+// What else the tests compare of a feature.
+struct FeatureDetail {
+    bool far = false;          // it has pieces on other records, which its location leaves out
+    std::string translation;   // a CDS's /translation
+    std::string gene;          // a CDS's or gene feature's /gene
+};
+
 struct BiopythonRecord {
     std::string topology;
     std::vector<std::string> accessions;
-    std::string sequence;   // upper case
+    std::string sequence;   // upper case; empty without one
     std::vector<FeatureText> features;
+    std::vector<FeatureDetail> details;   // one for each feature
 };
 
 struct BiopythonFile {
     std::vector<BiopythonRecord> records;
     std::vector<std::string> warnings;
+    std::string error;   // why Biopython could not read on; empty when it could
 };
 
-// What Biopython makes of each file, in the order given; nothing when no
-// python3 with Biopython is installed.
+// What Biopython makes of each file (GenBank, or EMBL when its first line
+// begins "ID"), in the order given; nothing when no python3 with Biopython
+// is installed.
 std::optional<std::vector<BiopythonFile>> read_with_biopython(const std::vector<std::string>& paths);
 
 // The features as a GenBank text holds them, record by record: each key

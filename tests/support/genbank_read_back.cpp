@@ -123,12 +123,37 @@ std::string info_fault(const GeneAnnotation& a, const GeneAnnotation& b)
     return std::string();
 }
 
+// A coding region written as a CDS feature, whose qualifiers carry its
+// codons.
+bool written_as_cds(const GeneAnnotation& a)
+{
+    return a.type == CDS || (a.type == GENE && a.read_from != FROM_GENE_FEATURE);
+}
+
+std::string codons_fault(const GeneAnnotation& a, const GeneAnnotation& b)
+{
+    if (!written_as_cds(a))
+        return std::string();
+    if (a.codon_start != b.codon_start)
+        return differs("the codon start", std::to_string(a.codon_start), std::to_string(b.codon_start));
+    if (a.codon_exceptions != b.codon_exceptions)
+        return "the codon exceptions do not come back";
+    return std::string();
+}
+
 std::string annotation_fault(const GeneAnnotation& a, const GeneAnnotation& b, uint32_t length)
 {
     if (a.strand != b.strand)
         return "the strand does not come back";
+    if (a.partial_ends != b.partial_ends)
+        return differs("the partial ends", std::to_string(a.partial_ends), std::to_string(b.partial_ends));
     if (a.type != GENE && pieces_of(a, length) != pieces_of(b, length))
         return "the pieces do not come back";
+    if (a.type != GENE && a.walk != b.walk)
+        return "the walk of the pieces does not come back";
+    const std::string codons = codons_fault(a, b);
+    if (!codons.empty())
+        return codons;
     if (color_text(a) != color_text(b))
         return differs("the colour", color_text(a), color_text(b));
     return info_fault(a, b);

@@ -18,8 +18,10 @@ struct ReadBack {
 // What must come back: the topology, the GI and the accession (none when
 // the record has no identifiers), the organism (up to white space), the sequence, and for every annotation its
 // range (a stop past the end taken round the circle). Where the range is
-// the annotation's alone, before and after, also its strand, its pieces
-// (but those of a gene), its colour, a coding region's genetic code, and
+// the annotation's alone, before and after, also its strand, its partial
+// ends, its pieces and the order and strands it walks them in (but those of
+// a gene), its colour, a coding region's genetic code, and, where a CDS
+// feature is written, its codon start and codon exceptions, and
 // the names, texts and a coding region's identifiers that its feature
 // carries, up to white space (the qualifier values are word-wrapped) and,
 // for identifiers, letter case.

@@ -179,3 +179,50 @@ TEST(DnaText, IntergenicSpacesAndNothingSelected)
     only(row, INTERGENIC).selected = 1;
     EXPECT_EQ(page.dna_text(), "> intergenic space %G+C = 40\nGTTAC\n");
 }
+
+// A selected CDS gives the protein its file describes: from its codon
+// start, a start codon read as M, its codon exceptions and its pieces on
+// their strands. A stretch inside it stays the plain translation.
+TEST(ProteinText, ASelectedCdsGivesTheProteinOfItsFile)
+{
+    GenomePage page;
+    const std::string bases = plant(plant(plain_bases(1000), 100, "GGTGAAATGAGGGTAA"), 300, "TTAAA");
+    Genome& row = RowBuilder(bases.c_str()).annotation(CDS, 100, 115).annotation_selected().selected().add_to(page);
+    GeneAnnotation& cds = only(row, CDS);
+    cds.codon_start = 2;
+    cds.genetic_code = 11;
+    EXPECT_EQ(row.protein_text(), ">  dna [100..115] -> aa[0..5]\nMK-G\n\n");
+    cds.codon_exceptions = {{107, 109, 0, "Sec"}};
+    EXPECT_EQ(row.protein_text(), ">  dna [100..115] -> aa[0..5]\nMKUG\n\n");
+    cds.partial_ends = PARTIAL_5PRIME;
+    EXPECT_EQ(row.protein_text(), ">  dna [100..115] -> aa[0..5]\nVKUG\n\n");
+    // The plain translation in the genomic frame, whatever the codon start.
+    EXPECT_EQ(translation_report(row, 101, 109), ">  dna [101..109] -> aa[0..3]\n" + protein("GTGAAATGA", 2, 1) + "\n");
+
+    // Spliced from both strands: the complement of 300..304 (TTTAA), then
+    // 101..109.
+    cds.walk = {{300, 304, 1}, {101, 109, 0}};
+    cds.codon_start = 1;
+    cds.codon_exceptions.clear();
+    cds.partial_ends = 0;
+    EXPECT_EQ(row.protein_text(), ">  dna [100..115] -> aa[0..5]\n" + protein("TTTAAGTGAAATGA", 0, 1) + "\n\n");
+    cds.far_pieces = true;
+    EXPECT_EQ(row.protein_text(), ">  dna [100..115] -> aa[0..5]\n"
+                                  "Pieces of this annotation lie on other records: its protein cannot be made here\n\n");
+}
+
+TEST(DnaText, AnnotationBasesFollowItsPieces)
+{
+    GenomePage page;
+    const std::string bases = plain_bases(1000);
+    Genome& row = RowBuilder(bases.c_str()).annotation(CDS, 10, 39).annotation_selected().selected().add_to(page);
+    GeneAnnotation& cds = only(row, CDS);
+    cds.segments = {{10, 19}, {30, 39}};
+    const std::string joined = bases.substr(10, 10) + bases.substr(30, 10);
+    std::ostringstream gc;
+    gc << DNA3Seq(joined).gc_content() * 100.0f;
+    EXPECT_EQ(row.dna_text(), ">    %G+C = " + gc.str() + "\n" + joined + "\n");
+    cds.walk = {{30, 39, 0}, {10, 19, 1}};
+    const std::string walked = bases.substr(30, 10) + reverse_complement(bases.substr(10, 10));
+    EXPECT_EQ(row.dna_text().substr(row.dna_text().find('\n') + 1), walked + "\n");
+}

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "io/seq_id_name.h"
+#include "model/annotation_sequence.h"
 #include "model/status_text.h"
 #include "view/text/translation_report.h"
 
@@ -99,10 +100,8 @@ std::string Genome::dna_text() const
     for (const GeneAnnotation& a : m_record.annotations) {
         if (a.selected == 0)
             continue;
-        const BaseRange span = span_of(a, m_length);
-        DNA3Seq bases = m_record.seq.subseq(int32_t(span.start), span.count, 1);
-        if (a.strand != 0)
-            bases = bases.reverse_complement();
+        // The annotation's own bases, along its pieces.
+        const DNA3Seq bases = annotation_bases(a, m_record.seq);
         write_dna_header(out, a, percent_gc(bases));
         out << bases << '\n';
         any = true;

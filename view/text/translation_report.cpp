@@ -4,13 +4,17 @@
 
 #include "io/seq_id_name.h"
 #include "model/annotation_sequence.h"
+#include "model/coding_protein.h"
 #include "model/translation.h"
 
 namespace {
 
-bool codes_protein(const GeneAnnotation& a)
+// The annotation's own protein, as its file describes it.
+std::string own_protein(const GeneAnnotation& a, const DNA3Seq& seq)
 {
-    return a.type == CDS || a.type == GENE || a.type == PSEUDO_GENE;
+    if (a.far_pieces)
+        return "Pieces of this annotation lie on other records: its protein cannot be made here";
+    return shown_protein(coding_protein(a, seq, 1));
 }
 
 uint32_t distance(uint32_t from, uint32_t to, uint32_t length)
@@ -20,7 +24,9 @@ uint32_t distance(uint32_t from, uint32_t to, uint32_t length)
 
 // The range in the annotation's reading frame: its bases, the offset of
 // the first whole codon and the numbers of the first and last amino acid.
-// Distances are genomic; the annotation's joins do not enter them.
+// Distances are genomic; the annotation's joins do not enter them. The
+// annotation's whole span gives its own protein, from its codon start and
+// along its pieces.
 void write_in_frame(std::ostream& out, const GeneAnnotation& a, const BaseRange& range,
                     const DNA3Seq& seq)
 {
@@ -36,8 +42,13 @@ void write_in_frame(std::ostream& out, const GeneAnnotation& a, const BaseRange&
     if (complement)
         out << ' ' << (a.info[INFO_GENE].empty() ? a.info[INFO_LOCUS_TAG] : a.info[INFO_GENE]) << ' '
             << a.info[INFO_PRODUCT];
-    out << '\n' << translate_dna(annotation_sequence(a, seq, range.start, range.stop), offset, 1, a.genetic_code)
-        << '\n';
+    const BaseRange whole = span_of(a, length);
+    out << '\n';
+    if (range.start == whole.start && range.stop == whole.stop)
+        out << own_protein(a, seq);
+    else
+        out << translate_dna(annotation_sequence(a, seq, range.start, range.stop), offset, 1, a.genetic_code);
+    out << '\n';
 }
 
 void write_forced_frames(std::ostream& out, const BaseRange& range, const DNA3Seq& seq)
