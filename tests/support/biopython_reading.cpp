@@ -79,6 +79,8 @@ std::optional<std::vector<BiopythonFile>> read_with_biopython(const std::vector<
             files.back().records.back().sequence = rest_after(line, 1);
         else if (word == "FEATURE")
             files.back().records.back().features.emplace_back(split_words(line).at(1), rest_after(line, 2));
+        else if (word == "PRODUCT")
+            files.back().records.back().products.emplace_back(split_words(line).at(1), rest_after(line, 2));
         else
             files.back().warnings.push_back(line);
     }

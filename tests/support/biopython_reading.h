@@ -18,6 +18,7 @@ struct BiopythonRecord {
     std::vector<std::string> accessions;
     std::string sequence;   // upper case
     std::vector<FeatureText> features;
+    std::vector<FeatureText> products;  // each /product with its feature's key
 };
 
 struct BiopythonFile {
