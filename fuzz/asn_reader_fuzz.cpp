@@ -3,8 +3,9 @@
 // malformed input in many places of its own, so the bytes do not go to it
 // raw: they choose the content of well-formed entries (sequences of every
 // representation, features of every kind on locations of every shape,
-// proteins, taxonomy), which the toolkit writes one to three to a file, in
-// text or binary form, and the program reads back as the genome view does.
+// proteins, taxonomy), which the toolkit writes one to three to a file, or
+// as the members of one set, in text or binary form, and the program reads
+// back as the genome view does.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,19 +43,21 @@ void stay_offline()
 // Longer runs of records than this mean the reader does not move on.
 const int MOST_RECORDS = 100;
 
+// A record refused after the reader passed it leaves the others to read;
+// one it did not pass ends the file.
 void read_records(const std::string& path)
 {
     FilePosition position = 0;
     for (int records = 0; records < MOST_RECORDS; ++records) {
         GenomeRecord record;
-        int more = 0;
+        const FilePosition before = position;
         try {
-            more = loadASN(record, path, position);
+            if (loadASN(record, path, position) == 0)
+                return;
         } catch (const char*) {
-            return;
+            if (position == before)
+                return;
         }
-        if (record.seq.len == 0 || !more)
-            return;
     }
     __builtin_trap();
 }

@@ -29,6 +29,10 @@ const char* const GENOMES[] = {
     "proplastid", "endogenous-virus", "hydrogenosome", "chromosome", "chromatophore",
     "plasmid-in-mitochondrion", "plasmid-in-plastid",
 };
+// Sets whose members are records of their own, and one that is not.
+const char* const SET_CLASSES[] = {
+    "pop-set", "phy-set", "eco-set", "mut-set", "genbank", "wgs-set", "small-genome-set", "not-set",
+};
 const char* const STRANDS[] = {"unknown", "plus", "minus", "both", "both-rev", "other"};
 const char* const WORDS[] = {"dnaK", "b0014", "16S ribosomal RNA", "misc_feature", "", "x; y"};
 
@@ -188,15 +192,29 @@ std::string source(FuzzBytes& bytes)
            " species \"fixturus\" } , lineage \"Bacteria\" } } } }";
 }
 
+// A Bioseq, or a nuc-prot set of a nucleotide and its proteins.
 std::string seq_entry(FuzzBytes& bytes)
 {
     const std::string nucleotide = bioseq(bytes, one_of(bytes, NUCLEOTIDE_IDS), false);
     if (bytes.pick(3) == 0)
-        return "Seq-entry ::= " + nucleotide;
+        return nucleotide;
     std::string members = nucleotide;
     for (unsigned n = bytes.pick(3); n > 0; --n)
         members += " , " + bioseq(bytes, one_of(bytes, PROTEIN_IDS), true);
-    return "Seq-entry ::= set { class nuc-prot , " + source(bytes) + " , seq-set { " + members + " }" +
+    return "set { class nuc-prot , " + source(bytes) + " , seq-set { " + members + " }" + feature_table(bytes) +
+           " }";
+}
+
+// The entries as the members of one set, which may hold features and a
+// BioSource of its own.
+std::string set_of(FuzzBytes& bytes, const std::vector<std::string>& entries)
+{
+    const char* const set_class = one_of(bytes, SET_CLASSES);
+    std::string members;
+    for (const std::string& entry : entries)
+        members += (members.empty() ? "" : " , ") + entry;
+    const std::string descr = bytes.pick(2) ? " , " + source(bytes) : std::string();
+    return std::string("set { class ") + set_class + descr + " , seq-set { " + members + " }" +
            feature_table(bytes) + " }";
 }
 
@@ -223,9 +241,15 @@ SeqEntryOwner parsed(const std::string& text)
 bool write_seq_entries(FuzzBytes& bytes, const std::string& path)
 {
     const bool binary = bytes.pick(2) == 1;
+    std::vector<std::string> texts;
+    for (unsigned n = 1 + bytes.pick(3); n > 0; --n)
+        texts.push_back(seq_entry(bytes));
+    // Chosen last, so that inputs made before sets were keep their entries.
+    if (bytes.pick(2) == 1)
+        texts = {set_of(bytes, texts)};
     std::vector<SeqEntryOwner> entries;
-    for (unsigned n = 1 + bytes.pick(3); n > 0; --n) {
-        entries.push_back(parsed(seq_entry(bytes)));
+    for (const std::string& text : texts) {
+        entries.push_back(parsed("Seq-entry ::= " + text));
         if (!entries.back())
             return false;
     }

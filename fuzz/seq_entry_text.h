@@ -26,7 +26,8 @@ private:
     size_t used;
 };
 
-// Writes one to three Seq-entries to the file, in the toolkit's text or
+// Writes one to three Seq-entries to the file, or one set (of a class that
+// holds records, or of none) of such entries, in the toolkit's text or
 // binary form as the bytes choose; false when the toolkit did not take one.
 bool write_seq_entries(FuzzBytes& bytes, const std::string& path);
 

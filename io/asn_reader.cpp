@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include <ncbi.h>
 #include <asn.h>
@@ -10,6 +11,7 @@
 #include <objsset.h>
 
 #include "child_trial.h"
+#include "io/entry_records.h"
 #include "io/ncbi_owners.h"
 #include "model/ascii_text.h"
 #include "model/ncbi_toolkit.h"
@@ -105,16 +107,26 @@ int loadASN(GenomeRecord& record, const std::string& path, FilePosition& positio
     status_text << "Reading (in ASN.1) " << path << status_flush;
 
     // A file that would crash the parser counts as one that holds no
-    // further record, as a truncated one does.
+    // further record, as a truncated one does. The Seq-entry of a set of
+    // records is tried and read again for each of its records: nothing is
+    // kept between calls, at the cost of one parse of the set a record.
     std::streamoff offset = position;
     if (!parses_safely(path, mode, offset))
         return 0;
     const SeqEntryOwner entry = read_seq_entry(path, mode, offset);
     if (!entry)
         return 0;
-    position = FilePosition(offset);
+    const std::vector<EntryRecord> records = entry_records(entry.get());
+    // Only a file that changed between calls has fewer records here than
+    // were read.
+    const unsigned read = position.records_read;
+    if (read >= records.size())
+        return 0;
+    // The position passes the record before it is imported, so that the
+    // records after one the import refuses can still be read.
+    position = read + 1 < records.size() ? FilePosition(std::streamoff(position), read + 1) : FilePosition(offset);
 
-    loadASN(record, entry.get(), nullptr);
+    loadASN(record, records[read]);
     status_text << "Finished loading " << path << status_flush;
     return 1;
 }

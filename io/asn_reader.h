@@ -1,7 +1,8 @@
 #ifndef ORRELIN_IO_ASN_READER_H
 #define ORRELIN_IO_ASN_READER_H
 
-// NCBI ASN.1 Seq-entry files, text or binary, of one or more records.
+// NCBI ASN.1 Seq-entry files, text or binary, of one or more records: one
+// after the other, or held in one Seq-entry that is a set of records.
 
 #include <string>
 
@@ -12,9 +13,12 @@
 // bytes has the high bit set, else "r".
 std::string GetAsnFileType(const std::string& path);
 
-// Reads the Seq-entry that starts at the position into the record and moves
-// the position past it. Returns 1 when a record was read, 0 when none
-// follows (the record is then untouched).
+// Reads the next record of the Seq-entry that starts at the position into
+// the record and moves the position past that record: to the next record of
+// the same entry, or past the entry after its last. The position moves on
+// before the record is imported, so it has also passed a record whose
+// import throws. Returns 1 when a record was read, 0 when none follows (the
+// record is then untouched).
 int loadASN(GenomeRecord& record, const std::string& path, FilePosition& position);
 
 #endif

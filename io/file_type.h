@@ -16,9 +16,30 @@ enum FileType {
     FILE_PTT = 4
 };
 
-// Where reading of the next record begins; an offset of 0 is the start of
-// the file. The readers carry the conversion state along untouched.
-typedef std::streampos FilePosition;
+// Where reading of the next record begins: a byte offset, 0 being the start
+// of the file, and how many of the records that the NCBI Seq-entry at that
+// offset holds were read already (a set of records is one Seq-entry). The
+// flat-file readers carry the conversion state along untouched and set the
+// position from their stream, which counts no records.
+struct FilePosition : std::streampos {
+    FilePosition(std::streamoff offset = 0, unsigned records_read = 0)
+        : std::streampos(offset), records_read(records_read)
+    {
+    }
+    FilePosition(std::streampos position) : std::streampos(position), records_read(0) {}
+
+    unsigned records_read;
+};
+
+inline bool operator==(const FilePosition& a, const FilePosition& b)
+{
+    return std::streamoff(a) == std::streamoff(b) && a.records_read == b.records_read;
+}
+
+inline bool operator!=(const FilePosition& a, const FilePosition& b)
+{
+    return !(a == b);
+}
 
 // The FileType of the file at path; FILE_UNKNOWN when it cannot be opened or
 // nothing in its first 512 bytes tells. Never throws.

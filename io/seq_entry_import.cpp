@@ -84,21 +84,30 @@ void read_sequence(GenomeRecord& record, BioseqPtr bsp)
     set_composition(record, counts, record.seq.len);
 }
 
-} // namespace
-
-int loadASN(GenomeRecord& record, valnode* entry, valnode* target)
+// The BioSource of the record's own entry, else that of the nearest set
+// that encloses it: members of a set of records each name their organism,
+// or the set names the one they share.
+valnode* nearest_source(const EntryRecord& held)
 {
-    if (!entry)
+    valnode* source = SeqEntryGetSeqDescr(held.entry, Seq_descr_source, nullptr);
+    for (auto set = held.enclosing.begin(); !source && set != held.enclosing.end(); ++set)
+        source = SeqEntryGetSeqDescr(*set, Seq_descr_source, nullptr);
+    return source;
+}
+
+int import_record(GenomeRecord& record, const EntryRecord& held, valnode* target)
+{
+    if (!held.entry)
         throw "loadASN got a NULL SeqEntryPtr";
     const CacheRelease release;
     FarComponents components;
-    components.fetch(entry);
+    components.fetch(held.entry);
 
-    valnode* const source = SeqEntryGetSeqDescr(entry, Seq_descr_source, nullptr);
+    valnode* const source = nearest_source(held);
     taxaInfo(record, source);
 
     BioseqChoice choice = {target, nullptr};
-    BioseqList(entry, &choice, choose_bioseq, 0, 0);
+    BioseqList(held.entry, &choice, choose_bioseq, 0, 0);
     if (!choice.chosen)
         throw "loadASN: Unable to find a single DNA molecule!";
     record.ids.reset(SeqIdSetDup(choice.chosen->id));
@@ -107,9 +116,10 @@ int loadASN(GenomeRecord& record, valnode* entry, valnode* target)
     record.circular = choice.chosen->topology == CIRCULAR ? 1 : 0;
 
     // A set of several sequences (a pop-set) holds the features of each;
-    // only those located on the chosen one are its record's.
+    // only those located on the chosen one are its record's, wherever in
+    // the outermost entry they are held.
     FeatureLists features;
-    features.collect(entry, choice.chosen->id);
+    features.collect(held.enclosing.empty() ? held.entry : held.enclosing.back(), choice.chosen->id);
     for (const SeqEntryOwner& component : components.entries())
         features.collect(component.get(), nullptr);
     add_feature_annotations(record, features);
@@ -124,4 +134,16 @@ int loadASN(GenomeRecord& record, valnode* entry, valnode* target)
 
     record.compute_gene_depth(1);
     return 1;
+}
+
+} // namespace
+
+int loadASN(GenomeRecord& record, valnode* entry, valnode* target)
+{
+    return import_record(record, EntryRecord{entry, {}}, target);
+}
+
+int loadASN(GenomeRecord& record, const EntryRecord& held)
+{
+    return import_record(record, held, nullptr);
 }

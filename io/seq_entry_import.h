@@ -5,6 +5,7 @@
 // identifiers, topology and residues, the taxonomy of its BioSource, and
 // its features as annotations, laid out with intergenic spaces.
 
+#include "io/entry_records.h"
 #include "model/annotation.h"
 
 struct valnode;
@@ -14,5 +15,11 @@ struct valnode;
 // carries it and the features on it. The entry stays the caller's.
 // Returns 1.
 int loadASN(GenomeRecord& record, valnode* entry, valnode* target);
+
+// One of the records of an entry (entry_records), as if its own entry were
+// read alone; the sets that enclose it add the features they hold on its
+// Bioseq, and their BioSource, the nearest first, when it has none of its
+// own. Returns 1.
+int loadASN(GenomeRecord& record, const EntryRecord& held);
 
 #endif

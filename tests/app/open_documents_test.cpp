@@ -5,6 +5,7 @@
 #include "platform/window_list.h"
 #include "tests/app/shell_fixture.h"
 #include "tests/support/corpus_path.h"
+#include "tests/support/ncbi_fixtures.h"
 #include "tests/support/temp_file.h"
 #include "tests/support/unreadable_files.h"
 
@@ -77,6 +78,20 @@ TEST_F(OpenDocumentsTest, TheTitleEndsOnWhatWasLoaded)
     HandleOpenDocuments({small_genbank()});
     gui->process_events();
     EXPECT_EQ(window->title(), "Loaded 1 genome from " + small_genbank());
+}
+
+// The genomes of a set stay in the window when one of its records is
+// refused; the alert names the file with the record's message.
+TEST_F(OpenDocumentsTest, ARefusedRecordOfASetIsNamedBesideItsOpenedGenomes)
+{
+    const std::string set = io_fixture("set_with_virtual_member.asn");
+    HandleOpenDocuments({set, small_genbank()});
+    gui->process_events();
+    EXPECT_EQ(page(*window).m_genomes.size(), 3u);
+    ASSERT_EQ(alerts(), std::vector<std::string>{LOAD_ERRORS});
+    EXPECT_EQ(gui->dialogs.alerts->shown.front().second,
+              leaf(set) + ": A record of this file was not opened: "
+                          "Didn't read any sequence data. If downloading, obtain the file directly from NCBI");
 }
 
 TEST_F(OpenDocumentsTest, FilesWithoutAWindowGetANewOne)

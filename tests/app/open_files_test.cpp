@@ -39,6 +39,17 @@ TEST_F(OpenFiles, TheFirstFailureEndsTheLoading)
     EXPECT_FALSE(wait_cursor_shown());
 }
 
+// The genomes of a set stay when one of its records is refused, and the
+// alert says why.
+TEST_F(OpenFiles, ARefusedRecordOfASetLeavesItsOtherGenomes)
+{
+    choose({io_fixture("set_with_virtual_member.asn")});
+    EXPECT_EQ(::OpenFiles(front), 1);
+    EXPECT_EQ(page().m_genomes.size(), 2u);
+    EXPECT_EQ(alerts(), std::vector<std::string>{"A record of this file was not opened: Didn't read any sequence "
+                                                 "data. If downloading, obtain the file directly from NCBI"});
+}
+
 TEST_F(OpenFiles, APttTableHoldsNoGenomeToOpen)
 {
     choose({io_fixture("golden/small.ptt"), two});

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "io/asn_reader.h"
+#include "model/annotation_sequence.h"
 #include "model/coding_protein.h"
 #include "tests/support/entry_coding_regions.h"
 #include "tests/support/corpus.h"
@@ -102,6 +105,71 @@ TEST(AsnReader, BinaryFileOfTwoRecordsIsReadOneRecordPerCall)
     const TempFile both(first + second);
     ASSERT_EQ("rb", GetAsnFileType(both.path()));
     expect_fixtures_one_per_call(both.path(), first.size(), second.size());
+}
+
+namespace {
+
+// Each call over the file until one returns 0: its result ("threw" for a
+// message), the position it leaves (offset, then the records of the entry
+// there already read) and the identifiers of the record it read, or the
+// message.
+std::vector<std::string> calls_over(const std::string& path)
+{
+    std::vector<std::string> calls;
+    FilePosition position = 0;
+    for (int result = 1; result != 0 && calls.size() < 10;) {
+        GenomeRecord record;
+        result = -1;
+        const std::string message = thrown_message([&] { result = loadASN(record, path, position); });
+        calls.push_back((message.empty() ? std::to_string(result) : "threw") + " " +
+                        std::to_string(std::streamoff(position)) + "+" + std::to_string(position.records_read) +
+                        " " + (message.empty() ? ids_text(record.ids) : message));
+    }
+    return calls;
+}
+
+} // namespace
+
+// A set of records is one Seq-entry: the position stays at it, counting the
+// records read, until its last one has been, and then passes it.
+TEST(AsnReader, SetOfRecordsIsReadOneRecordPerCall)
+{
+    const TempDir dir;
+    const struct {
+        const char* form;
+        std::string set, single;
+    } forms[] = {
+        {"text", read_file(io_fixture("record_set.asn")), read_file(io_fixture("single_gene.asn"))},
+        {"binary", binary_of(io_fixture("record_set.asn"), dir, "set.asnb"),
+         binary_of(io_fixture("single_gene.asn"), dir, "single.asnb")},
+    };
+    for (const auto& f : forms) {
+        const TempFile file(f.set + f.single);
+        const std::string set_end = std::to_string(f.set.size());
+        const std::string file_end = std::to_string(f.set.size() + f.single.size());
+        const std::vector<std::string> expected = {
+            "1 0+1 lcl|first",
+            "1 " + set_end + "+0 gb|SET0002.1|",
+            "1 " + file_end + "+0 lcl|single",
+            "0 " + file_end + "+0 ",
+        };
+        EXPECT_EQ(calls_over(file.path()), expected) << f.form;
+    }
+}
+
+// The position has passed a record that the import refuses, so the
+// records after it are read.
+TEST(AsnReader, ARefusedRecordOfASetIsPassed)
+{
+    const std::string path = io_fixture("set_with_virtual_member.asn");
+    const std::string end = std::to_string(read_file(path).size());
+    const std::vector<std::string> expected = {
+        "1 0+1 lcl|before",
+        "threw 0+2 Didn't read any sequence data. If downloading, obtain the file directly from NCBI",
+        "1 " + end + "+0 lcl|after",
+        "0 " + end + "+0 ",
+    };
+    EXPECT_EQ(calls_over(path), expected);
 }
 
 TEST(AsnReader, TextFileOfAnotherTypeIsRefused)
@@ -208,6 +276,87 @@ TEST(AsnReaderCorpus, MultiRecordFilesGiveTheirOffsets)
             offsets.push_back(read.offset);
         EXPECT_EQ(c.offsets, offsets) << c.file;
     }
+}
+
+namespace {
+
+// The products of the record's coding regions (named as genes where a gene
+// has their range), sorted.
+std::vector<std::string> coding_products(const GenomeRecord& record)
+{
+    std::vector<std::string> products;
+    for (const GeneAnnotation& a : record.annotations)
+        if (a.type == CDS || (a.type == GENE && a.ids))
+            products.push_back(a.info[INFO_PRODUCT]);
+    std::sort(products.begin(), products.end());
+    return products;
+}
+
+} // namespace
+
+// A set of 13 hepatitis B genomes (class mut-set), each a nuc-prot set of a
+// genome and its proteins, gives every genome, each with its own BioSource
+// and its coding regions named from its own proteins: seven of them have a
+// precore/core protein, and no two coding regions have the same one.
+TEST(AsnReaderCorpus, EveryGenomeOfASetOfNucProtSetsIsRead)
+{
+    SKIP_WITHOUT_CORPUS();
+    const std::vector<std::string> six = {"S protein",        "X peptide", "core protein", "large S protein",
+                                          "middle S protein", "polymerase"};
+    std::vector<std::string> seven = six;
+    seven.push_back("precore/core protein");
+    const struct {
+        const char* ids;
+        uint32_t length;
+        const std::vector<std::string>& products;
+    } expected[] = {
+        {"gb|AF121239.1| gi|6692478", 3182, six},   {"gb|AF121240.1| gi|6692479", 3182, seven},
+        {"gb|AF121241.1| gi|6692480", 3182, seven}, {"gb|AF121242.1| gi|6692481", 3182, six},
+        {"gb|AF121243.1| gi|6692482", 3215, seven}, {"gb|AF121244.1| gi|6692483", 3215, seven},
+        {"gb|AF121245.1| gi|6692484", 3215, seven}, {"gb|AF121246.1| gi|6692485", 3215, seven},
+        {"gb|AF121247.1| gi|6692486", 3215, seven}, {"gb|AF121248.1| gi|6692487", 3215, six},
+        {"gb|AF121249.1| gi|6692488", 3215, seven}, {"gb|AF121250.1| gi|6692489", 3215, six},
+        {"gb|AF121251.1| gi|6692490", 3215, six},
+    };
+    const std::string path = corpus_file("asn1/ncbicxx_rw-1196_hepB_set.asn");
+    FilePosition position = 0;
+    std::set<std::string> proteins;
+    for (const auto& e : expected) {
+        GenomeRecord record;
+        ASSERT_EQ(1, loadASN(record, path, position)) << e.ids;
+        EXPECT_EQ(e.ids, ids_text(record.ids));
+        EXPECT_EQ(e.length, record.seq.len) << e.ids;
+        EXPECT_EQ(1, record.circular) << e.ids;
+        EXPECT_EQ("Hepatitis B virus", record.taxa[TAXON_ORGANISM]) << e.ids;
+        EXPECT_EQ(e.products, coding_products(record)) << e.ids;
+        for (const GeneAnnotation& a : record.annotations)
+            if (a.ids)
+                proteins.insert(ids_text(a.ids));
+    }
+    EXPECT_EQ(proteins.size(), 86u);
+    GenomeRecord after;
+    EXPECT_EQ(0, loadASN(after, path, position));
+}
+
+// An eco-set of six 16S sequences, each with its own BioSource.
+TEST(AsnReaderCorpus, EverySequenceOfAnEcoSetIsRead)
+{
+    SKIP_WITHOUT_CORPUS();
+    const std::string path = corpus_file("asn1/ncbicxx_collection_score_entries.asnb");
+    std::vector<std::string> read;
+    FilePosition position = 0;
+    for (GenomeRecord record; read.size() < 10 && loadASN(record, path, position) == 1; record = GenomeRecord())
+        read.push_back(ids_text(record.ids) + " " + std::to_string(record.seq.len) + " " +
+                       record.taxa[TAXON_ORGANISM]);
+    const std::vector<std::string> expected = {
+        "lcl|Sequence_1 gnl|BankIt|SUB176067_Sequence_1 1510 uncultured bacterium",
+        "lcl|Sequence_2 gnl|BankIt|SUB176067_Sequence_2 1487 uncultured bacterium",
+        "lcl|Sequence_3 gnl|BankIt|SUB176067_Sequence_3 1499 uncultured bacterium",
+        "lcl|Sequence_4 gnl|BankIt|SUB176067_Sequence_4 1444 uncultured bacterium",
+        "lcl|Sequence_5 gnl|BankIt|SUB176067_Sequence_5 1484 uncultured bacterium",
+        "lcl|Sequence_6 gnl|BankIt|SUB176067_Sequence_6 1488 uncultured bacterium",
+    };
+    EXPECT_EQ(expected, read);
 }
 
 TEST(AsnReaderCorpus, TextAndBinaryFormsGiveTheSameRecord)
@@ -327,7 +476,7 @@ TEST(AsnReaderCorpus, DeltaAndSetRecordsAreRead)
         {"asn1/ncbicxx_rw-836-1_phage.asn", 262391, 1, "genomic"},
         {"asn1/ncbicxx_delta_seq.asn", 4639675, 0, ""},
         {"asn1/ncbicxx_mito_Ondatra.asn", 16351, 1, "mitochondrion"},
-        {"asn1/ncbicxx_rw-1196_hepB_set.asn", 3182, 1, ""},
+        {"asn1/ncbicxx_rw-1196_hepB_set.asn", 3182, 1, "genomic"},
         {"asn1/ncbicxx_rw-836-3_NC_000932.asn", 154478, 1, "chloroplast"},
     };
     for (const auto& c : cases) {
@@ -339,6 +488,27 @@ TEST(AsnReaderCorpus, DeltaAndSetRecordsAreRead)
         EXPECT_EQ(c.molecule, record.taxa[TAXON_MOLECULE]) << c.file;
     }
 }
+
+namespace {
+
+// A codon that holds a base other than A, C, G or T reads X: the program
+// keeps such a base as N, where the entry's protein may have the amino acid
+// that all the bases the letter stands for give (GAR reads E).
+bool same_but_where_unknown(const std::string& made, const std::string& held, const GeneAnnotation& a,
+                            const DNA3Seq& seq)
+{
+    if (made.size() != held.size())
+        return false;
+    const std::string bases = annotation_bases(a, seq).to_string();
+    for (size_t i = 0; i < made.size(); ++i) {
+        const std::string codon = bases.substr(size_t(a.codon_start - 1) + 3 * i, 3);
+        if (made[i] != held[i] && (made[i] != 'X' || codon.find('N') == std::string::npos))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 // The coding regions of every record of the corpus's ASN.1 files translate
 // to the proteins their entries hold for them, and keep the partial ends
@@ -373,7 +543,8 @@ TEST(AsnReaderCorpus, CodingRegionsTranslateToTheProteinsOfTheirEntries)
                 partial += a.partial_ends != 0;
                 if (a.far_pieces)
                     continue;
-                EXPECT_EQ(coding_protein(a, record.seq, 1).value_or(""), cds.protein);
+                const std::string made = coding_protein(a, record.seq, 1).value_or("");
+                EXPECT_TRUE(same_but_where_unknown(made, cds.protein, a, record.seq)) << made << "\n" << cds.protein;
                 ++proteins;
             }
         }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "tests/support/corpus.h"
@@ -76,4 +77,24 @@ TEST(GuessFileType, CorpusFilesSniffAsListed)
     };
     for (const auto& f : files)
         EXPECT_EQ(guess_file_type(corpus_file(f.first)), f.second) << f.first;
+}
+
+// The page's load loop tells whether a reader moved past a record from two
+// positions: the records read count as much as the offset, and a position
+// a flat-file reader takes from its stream counts none.
+TEST(FilePosition, OffsetAndRecordsReadBothCount)
+{
+    const FilePosition start = 0;
+    EXPECT_EQ(std::streamoff(start), 0);
+    EXPECT_EQ(start.records_read, 0u);
+    EXPECT_TRUE(FilePosition(120, 1) == FilePosition(120, 1));
+    EXPECT_TRUE(FilePosition(120, 1) != FilePosition(120, 2));
+    EXPECT_TRUE(FilePosition(120, 1) != FilePosition(121, 1));
+
+    FilePosition position(120, 3);
+    std::istringstream in("ACGT");
+    in.seekg(2);
+    position = in.tellg();
+    EXPECT_EQ(std::streamoff(position), 2);
+    EXPECT_EQ(position.records_read, 0u);
 }

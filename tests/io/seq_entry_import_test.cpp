@@ -24,6 +24,18 @@ GenomeRecord import(const std::string& text, const std::string& target = std::st
     return record;
 }
 
+// Each record of the entry, imported as the file reader does.
+std::vector<GenomeRecord> import_records(const std::string& text)
+{
+    const SeqEntryOwner entry = seq_entry_from_text(text);
+    std::vector<GenomeRecord> records;
+    for (const EntryRecord& held : entry_records(entry.get())) {
+        records.emplace_back();
+        EXPECT_EQ(1, loadASN(records.back(), held));
+    }
+    return records;
+}
+
 std::string nuc_prot()
 {
     return read_file(io_fixture("nuc_prot.asn"));
@@ -102,11 +114,12 @@ TEST(SeqEntryImport, TargetChoosesTheBioseqThatCarriesIt)
     EXPECT_EQ(std::vector<std::string>{"1 0 2..3 |0=b"}, shown_annotations(record));
 }
 
-// A set of several sequences (a pop-set) gives its first one, with the
-// features located on it and on none of the others.
-TEST(SeqEntryImport, WithoutTargetTheFirstBioseqAndItsFeaturesAreTaken)
+// A set of several sequences (a pop-set) gives a record for each, with the
+// features located on it, whether it or the set holds them, and none of
+// the others'.
+TEST(SeqEntryImport, EachRecordOfASetTakesTheFeaturesLocatedOnIt)
 {
-    const GenomeRecord record = import(
+    const std::vector<GenomeRecord> records = import_records(
         "Seq-entry ::= set { class pop-set , seq-set {"
         " seq { id { local str \"first\" } , inst { repr raw , mol dna , length 4 ,"
         "   seq-data iupacna \"AAAA\" } ,"
@@ -119,9 +132,49 @@ TEST(SeqEntryImport, WithoutTargetTheFirstBioseqAndItsFeaturesAreTaken)
         " annot { { data ftable {"
         "   { data gene { locus \"c\" } , location int { from 2 , to 3 , id local str \"first\" } } ,"
         "   { data gene { locus \"d\" } , location int { from 4 , to 5 , id local str \"second\" } } } } } }");
-    EXPECT_EQ("lcl|first", ids_text(record.ids));
-    EXPECT_EQ(0, record.circular);
-    EXPECT_EQ((std::vector<std::string>{"1 0 0..1 |0=a", "1 0 2..3 |0=c"}), shown_annotations(record));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ("lcl|first", ids_text(records[0].ids));
+    EXPECT_EQ("AAAA", records[0].seq.to_string());
+    EXPECT_EQ((std::vector<std::string>{"1 0 0..1 |0=a", "1 0 2..3 |0=c"}), shown_annotations(records[0]));
+    EXPECT_EQ("lcl|second", ids_text(records[1].ids));
+    EXPECT_EQ("CCGGTT", records[1].seq.to_string());
+    EXPECT_EQ((std::vector<std::string>{"1 0 2..3 |0=b", "1 0 4..5 |0=d"}), shown_annotations(records[1]));
+}
+
+// Each member of a set of records reads as if it were alone: its own
+// identifiers, topology, BioSource and genetic code, a nuc-prot set's coding
+// regions named from its proteins. The set adds the features it holds on a
+// member, and its BioSource to a member without one.
+TEST(SeqEntryImport, MembersOfASetOfRecordsReadAsIfAlone)
+{
+    const std::vector<GenomeRecord> records = import_records(read_file(io_fixture("record_set.asn")));
+    const struct {
+        const char* ids;
+        const char* bases;
+        int circular;
+        const char* molecule;
+        const char* organism;
+        int genetic_code;
+        std::vector<std::string> annotations;
+    } expected[] = {
+        {"lcl|first", "ATGAAACCCTAA", 0, "mitochondrion", "Primus solus", 2,
+         {"1 0 0..8 |0=firA", "1 0 9..11 |0=setA"}},
+        {"gb|SET0002.1|", "GGATGCCCAAATAGTT", 1, "chloroplast", "Secundus communis", 11,
+         {"0 0 2..13 lcl|p2 |0=p2 |2=second protein", "1 1 14..15 |0=setB"}},
+    };
+    ASSERT_EQ(records.size(), 2u);
+    for (size_t i = 0; i < records.size(); ++i) {
+        const GenomeRecord& record = records[i];
+        EXPECT_EQ(expected[i].ids, ids_text(record.ids));
+        EXPECT_EQ(expected[i].bases, record.seq.to_string());
+        EXPECT_EQ(expected[i].circular, record.circular) << i;
+        EXPECT_EQ(expected[i].molecule, record.taxa[TAXON_MOLECULE]);
+        EXPECT_EQ(expected[i].organism, record.taxa[TAXON_ORGANISM]);
+        EXPECT_EQ(expected[i].annotations, shown_annotations(record));
+        for (const GeneAnnotation& a : record.annotations)
+            if (a.type == CDS || a.type == GENE)
+                EXPECT_EQ(expected[i].genetic_code, a.genetic_code) << annotation_text(a);
+    }
 }
 
 TEST(SeqEntryImport, FailuresGiveTheirMessages)

@@ -63,6 +63,8 @@ bool read_feature_line(BiopythonRecord& record, const std::string& word, const s
         record.details.back().translation = rest_after(line, 1);
     else if (word == "GENE")
         record.details.back().gene = rest_after(line, 1);
+    else if (word == "PRODUCT")
+        record.products.emplace_back(split_words(line).at(1), rest_after(line, 2));
     else
         return false;
     return true;

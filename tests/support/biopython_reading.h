@@ -26,6 +26,7 @@ struct BiopythonRecord {
     std::string sequence;   // upper case; empty without one
     std::vector<FeatureText> features;
     std::vector<FeatureDetail> details;   // one for each feature
+    std::vector<FeatureText> products;  // each /product with its feature's key
 };
 
 struct BiopythonFile {

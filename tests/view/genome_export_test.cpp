@@ -201,15 +201,21 @@ TEST(GenomeExport, AFailedWriteLeavesTheFolderAsItWas)
 
 namespace {
 
-// The locations of the features of one key that Biopython read, sorted.
-std::vector<std::string> locations_of(const BiopythonRecord& rec, const std::string& key)
+// The texts of one key's features, sorted.
+std::vector<std::string> texts_of(const std::vector<FeatureText>& features, const std::string& key)
 {
     std::vector<std::string> found;
-    for (const FeatureText& feature : rec.features)
+    for (const FeatureText& feature : features)
         if (feature.first == key)
             found.push_back(feature.second);
     std::sort(found.begin(), found.end());
     return found;
+}
+
+// The locations of the features of one key that Biopython read, sorted.
+std::vector<std::string> locations_of(const BiopythonRecord& rec, const std::string& key)
+{
+    return texts_of(rec.features, key);
 }
 
 } // namespace
@@ -268,8 +274,7 @@ TEST(GenomeExport, GenbankKeepsEveryGeneCdsAndRnaOfEcoliForBiopython)
 
 // Genomes read from NCBI ASN.1 export the features NCBI holds for them: the
 // genes of a chloroplast's tRNAs and rRNAs, a mitochondrion's RNA genes by
-// their keys, an mRNA beside the CDS of its range, and of a set of genomes
-// the first one's features alone.
+// their keys, an mRNA beside the CDS of its range.
 TEST(GenomeExport, GenbankOfAsn1GenomesHasTheirFeatures)
 {
     SKIP_WITHOUT_CORPUS();
@@ -280,7 +285,6 @@ TEST(GenomeExport, GenbankOfAsn1GenomesHasTheirFeatures)
         {"asn1/ncbicxx_rw-836-3_NC_000932.asn", {{"gene", 131}}},
         {"asn1/ncbicxx_mito_Ondatra.asn", {{"gene", 37}, {"tRNA", 22}, {"rRNA", 2}}},
         {"asn1/ncbicxx_TP53_MH011443_seqentry.asn", {{"gene", 1}, {"mRNA", 1}, {"CDS", 1}, {"rRNA", 0}}},
-        {"asn1/ncbicxx_rw-1196_hepB_set.asn", {{"gene", 4}, {"CDS", 6}}},
     };
     const TempDir dir;
     std::vector<std::string> exports;
@@ -298,5 +302,38 @@ TEST(GenomeExport, GenbankOfAsn1GenomesHasTheirFeatures)
         for (const auto& count : cases[i].counts)
             EXPECT_EQ(locations_of(read->at(i).records[0], count.first).size(), count.second)
                 << cases[i].file << ": " << count.first;
+    }
+}
+
+// An NCBI ASN.1 set of 13 hepatitis B genomes, each a nuc-prot set of a
+// genome and its proteins, exports every genome with its own features: 4
+// genes and 6 coding regions, named from its own proteins, and a seventh
+// where the genome has a precore/core protein.
+TEST(GenomeExport, GenbankOfAnAsn1SetHasEveryGenomeWithItsFeatures)
+{
+    SKIP_WITHOUT_CORPUS();
+    const TempDir dir;
+    export_file(corpus_file("asn1/ncbicxx_rw-1196_hepB_set.asn"), FILE_ASN1, dir.file("hepB.gb"));
+    const auto read = read_with_biopython({dir.file("hepB.gb")});
+    if (!read)
+        GTEST_SKIP() << "python3 with Biopython is absent; skipped";
+    const BiopythonFile& file = read->at(0);
+    EXPECT_TRUE(file.warnings.empty()) << file.warnings.at(0);
+    ASSERT_EQ(file.records.size(), 13u);
+    const std::vector<std::string> six = {"S protein",        "X peptide", "core protein", "large S protein",
+                                          "middle S protein", "polymerase"};
+    std::vector<std::string> seven = six;
+    seven.push_back("precore/core protein");
+    const std::vector<int> with_precore = {40, 41, 43, 44, 45, 46, 47, 49};
+    for (int i = 0; i < 13; ++i) {
+        const BiopythonRecord& record = file.records[size_t(i)];
+        const int number = 39 + i;
+        const std::string accession = "AF1212" + std::to_string(number);
+        const bool precore = std::count(with_precore.begin(), with_precore.end(), number) > 0;
+        EXPECT_EQ(record.accessions, std::vector<std::string>{accession});
+        EXPECT_EQ(record.sequence.size(), number < 43 ? 3182u : 3215u) << accession;
+        EXPECT_EQ(locations_of(record, "gene").size(), 4u) << accession;
+        EXPECT_EQ(locations_of(record, "CDS").size(), precore ? 7u : 6u) << accession;
+        EXPECT_EQ(texts_of(record.products, "CDS"), precore ? seven : six) << accession;
     }
 }

@@ -62,6 +62,33 @@ struct PageState {
     }
 };
 
+// An NCBI ASN.1 Bioseq with these bases; without any, one that holds no
+// residues and no length, whose import fails.
+std::string asn_bioseq(const std::string& bases)
+{
+    const std::string inst = bases.empty() ? "repr virtual , mol dna"
+                                           : "repr raw , mol dna , length " + std::to_string(bases.size()) +
+                                                 " ,\n seq-data iupacna \"" + bases + "\"";
+    return "seq {\n id { local str \"s" + std::to_string(bases.size()) + "\" } ,\n inst { " + inst + " } }";
+}
+
+// An NCBI ASN.1 pop-set of such Bioseqs.
+std::string asn_set(const std::vector<std::string>& members)
+{
+    std::string text = "Seq-entry ::= set {\n class pop-set ,\n seq-set {\n";
+    for (const std::string& bases : members)
+        text += (&bases == &members.front() ? "" : " ,\n") + asn_bioseq(bases);
+    return text + " } }\n";
+}
+
+std::string row_bases(const GenomePage& page)
+{
+    std::string bases;
+    for (const Genome& row : page.m_genomes)
+        bases += (bases.empty() ? "" : " ") + row.m_record.seq.to_string();
+    return bases;
+}
+
 unsigned user_annotations(const Genome& row, const char* gene)
 {
     unsigned n = 0;
@@ -146,6 +173,38 @@ TEST(PageLoad, AFileThatGivesNoGenomeIsRefused)
             << file.what;
         EXPECT_TRUE(PageState(page) == before) << file.what;
         EXPECT_EQ(titles.last(), "Could not load " + file.path) << file.what;
+    }
+}
+
+// A record that the reader passed before its import failed (a member of an
+// NCBI ASN.1 set) is left out and the others open: the load then fails with
+// its message and how many were left out, the other rows in place and the
+// title on what was loaded. A file of no other record fails as before, and
+// leaves the page as it was.
+TEST(PageLoad, RefusedRecordsOfASetLeaveTheOthersOpen)
+{
+    const std::string refused = "Didn't read any sequence data. If downloading, obtain the file directly from NCBI";
+    const struct {
+        const char* what;
+        std::string text;
+        const char* rows;
+        std::string message;
+    } cases[] = {
+        {"one of three", asn_set({"ACGTACGT", "", "GGCCAA"}), "ACGTACGT GGCCAA",
+         "A record of this file was not opened: " + refused},
+        {"two of four", asn_set({"", "ACGTACGT", "", "GGCCAA"}), "ACGTACGT GGCCAA",
+         "2 records of this file were not opened; the first: " + refused},
+        {"the only record", "Seq-entry ::= " + asn_bioseq("") + "\n", "", refused},
+        {"each of two", asn_set({"", ""}), "", "2 records of this file were not opened; the first: " + refused},
+    };
+    for (const auto& c : cases) {
+        GenomePage page;
+        StatusTitles titles;
+        const TempFile file(c.text);
+        EXPECT_EQ(thrown_message([&] { page.load_file(file.path(), FILE_ASN1); }), c.message) << c.what;
+        EXPECT_EQ(row_bases(page), c.rows) << c.what;
+        EXPECT_EQ(titles.last(), *c.rows ? "Loaded 2 genomes from " + file.path() : "Could not load " + file.path())
+            << c.what;
     }
 }
 

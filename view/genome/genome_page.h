@@ -20,6 +20,7 @@
 #include <functional>
 #include <list>
 #include <string>
+#include <vector>
 
 #include "model/annotation.h"
 #include "view/genome/draw_mode.h"
@@ -116,14 +117,18 @@ public:
     int remove_row();
 
     // Loading. A load adds all of its rows, on top of the page's, or none:
-    // failures leave the page as it was. The first load into an empty page
-    // zooms to the longest new sequence when it is shorter than the zoom.
+    // failures leave the page as it was, but for records refused one by one
+    // (below). The first load into an empty page zooms to the longest new
+    // sequence when it is shorter than the zoom.
     //
     // One row for each record of the file (a FileType value) that holds a
     // sequence; records without one are passed over, and the status text
     // says so. A file that gives no row fails. 1 when every new row holds a
     // base A, C, G or T, else 0. The status text ends on what was loaded,
-    // or on the failure.
+    // or on the failure. A record that the reader passed before its import
+    // failed (one of an NCBI ASN.1 file) is left out and the others open:
+    // once their rows are in, the load fails with the record's message and
+    // how many were left out.
     int load_file(const std::string& path, const int& type);
     // One row holding the NCBI record of the GI; 1 when it holds a base A, C,
     // G or T, else 0. The second form also saves the record at the path.
@@ -311,6 +316,10 @@ public:
     int cursor_base_changed(const int& x) const;
 
 private:
+    // Reads the file's records into new rows and puts them on the page, as
+    // load_file does; the messages of records that the reader passed and
+    // the import refused go to refused, and the others still open.
+    int load_rows(const std::string& path, int type, std::vector<std::string>& refused);
     // Puts rows read by a load on top of the page's and sets the windows.
     void adopt_rows(GenomeList& rows, bool first_load, uint32_t longest_half);
     int add_downloaded_row(const std::function<void(Genome&)>& fetch);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "io/file_type.h"
 #include "model/status_text.h"
@@ -40,6 +42,19 @@ void show_load_failed(const std::string& path)
     status_text << "Could not load " << path << status_flush;
 }
 
+// Why records were refused: the one record's own message when the file
+// held no other, else how many were refused and the first one's message.
+const char* refusal_message(const std::vector<std::string>& refused, bool others_opened)
+{
+    static std::string message;  // outlives the throw, as a message text must
+    if (refused.size() == 1)
+        message = others_opened ? "A record of this file was not opened: " + refused.front() : refused.front();
+    else
+        message = std::to_string(refused.size()) + " records of this file were not opened; the first: " +
+                  refused.front();
+    return message.c_str();
+}
+
 } // namespace
 
 int GenomePage::load_file(const std::string& path, const int& type)
@@ -48,39 +63,10 @@ int GenomePage::load_file(const std::string& path, const int& type)
         throw "Could not open file";
     if (type == FILE_PTT)
         throw "PTT files have no associated sequence. Please use Genome | import annotation ...";
+    std::vector<std::string> refused;
+    int usable = 1;
     try {
-        const bool first_load = m_genomes.empty();
-        GenomeList rows;
-        FilePosition position = 0;
-        uint32_t longest_half = 0;
-        int usable = 1;
-        unsigned passed_over = 0;
-        int more = 0;
-        do {
-            Genome& row = rows.emplace_back(m_scale_mode);
-            more = row.load_file(path, type, position);
-            if (row.m_length == 0) {
-                // A master entry that only lists the pieces of others ends
-                // at its own terminator with more to come; a record without
-                // sequence at the end is just the end of the file.
-                rows.pop_back();
-                if (more != 0)
-                    ++passed_over;
-                continue;
-            }
-            if (usable == 1)
-                usable = has_acgt(row) ? 1 : 0;
-            longest_half = std::max(longest_half, row.m_length / 2);
-            prepare_new_row(row);
-        } while (more != 0);
-        // A file that gives no genome, such as one no reader understands,
-        // would otherwise load nothing without a word.
-        if (rows.empty())
-            throw "No record with sequence was found in this file";
-        const size_t loaded = rows.size();
-        adopt_rows(rows, first_load, longest_half);
-        show_load_ended(path, loaded, passed_over);
-        return usable;
+        usable = load_rows(path, type, refused);
     } catch (const char*) {
         show_load_failed(path);
         throw;
@@ -88,6 +74,57 @@ int GenomePage::load_file(const std::string& path, const int& type)
         show_load_failed(path);
         throw "Unknown datafile loading error";
     }
+    // The rows that opened stay; the alert says why the others did not.
+    if (!refused.empty())
+        throw refusal_message(refused, true);
+    return usable;
+}
+
+int GenomePage::load_rows(const std::string& path, int type, std::vector<std::string>& refused)
+{
+    const bool first_load = m_genomes.empty();
+    GenomeList rows;
+    FilePosition position = 0;
+    uint32_t longest_half = 0;
+    int usable = 1;
+    unsigned passed_over = 0;
+    for (int more = 1; more != 0;) {
+        Genome& row = rows.emplace_back(m_scale_mode);
+        const FilePosition before = position;
+        try {
+            more = row.load_file(path, type, position);
+        } catch (const char* message) {
+            // A reader that moved past the record it refused (a member of
+            // an NCBI ASN.1 set) lets the records after it open; one that
+            // did not has nothing more to read.
+            if (position == before)
+                throw;
+            refused.emplace_back(message);
+            rows.pop_back();
+            continue;
+        }
+        if (row.m_length == 0) {
+            // A master entry that only lists the pieces of others ends
+            // at its own terminator with more to come; a record without
+            // sequence at the end is just the end of the file.
+            rows.pop_back();
+            if (more != 0)
+                ++passed_over;
+            continue;
+        }
+        if (usable == 1)
+            usable = has_acgt(row) ? 1 : 0;
+        longest_half = std::max(longest_half, row.m_length / 2);
+        prepare_new_row(row);
+    }
+    // A file that gives no genome, such as one no reader understands,
+    // would otherwise load nothing without a word.
+    if (rows.empty())
+        throw refused.empty() ? "No record with sequence was found in this file" : refusal_message(refused, false);
+    const size_t loaded = rows.size();
+    adopt_rows(rows, first_load, longest_half);
+    show_load_ended(path, loaded, passed_over);
+    return usable;
 }
 
 int GenomePage::download_record(const int& gi)
