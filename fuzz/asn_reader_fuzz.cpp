@@ -2,7 +2,8 @@
 // from the fuzzer's bytes. The toolkit's own ASN.1 parser breaks on
 // malformed input in many places of its own, so the bytes do not go to it
 // raw: they choose the content of well-formed entries (sequences of every
-// representation, features of every kind on locations of every shape,
+// representation, features of every kind on locations of every shape and
+// open end, coding regions of every frame with their code breaks,
 // proteins, taxonomy), which the toolkit writes one to three to a file, or
 // as the members of one set, in text or binary form, and the program reads
 // back as the genome view does.

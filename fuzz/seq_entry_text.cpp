@@ -56,12 +56,21 @@ std::string position(FuzzBytes& bytes)
     return std::to_string(bytes.between(-2, MOST_BASES + 2));
 }
 
+// An end that goes on beyond the position, or none.
+std::string fuzz(FuzzBytes& bytes, const char* name)
+{
+    const char* const LIMITS[] = {"", "lt", "gt", "tr", "unk"};
+    const char* const limit = one_of(bytes, LIMITS);
+    return *limit ? std::string(" , ") + name + " lim " + limit : std::string();
+}
+
 std::string interval(FuzzBytes& bytes)
 {
     std::string text = "from " + position(bytes) + " , to " + position(bytes);
     if (bytes.pick(2))
         text += std::string(" , strand ") + one_of(bytes, STRANDS);
-    return "{ " + text + " , id " + any_id(bytes) + " }";
+    text += " , id " + any_id(bytes);
+    return "{ " + text + fuzz(bytes, "fuzz-from") + fuzz(bytes, "fuzz-to") + " }";
 }
 
 std::string location(FuzzBytes& bytes, int depth = 0)
@@ -70,7 +79,7 @@ std::string location(FuzzBytes& bytes, int depth = 0)
     std::string pieces;
     switch (bytes.pick(kinds)) {
     case 0: return "int " + interval(bytes);
-    case 1: return "pnt { point " + position(bytes) + " , id " + any_id(bytes) + " }";
+    case 1: return "pnt { point " + position(bytes) + " , id " + any_id(bytes) + fuzz(bytes, "fuzz") + " }";
     case 2: return "whole " + any_id(bytes);
     case 3: return "null NULL";
     case 4: return "empty " + any_id(bytes);
@@ -86,12 +95,24 @@ std::string location(FuzzBytes& bytes, int depth = 0)
     }
 }
 
+// A coding region's frame, and codons it reads otherwise.
+std::string coding_region(FuzzBytes& bytes)
+{
+    const char* const FRAMES[] = {"not-set", "one", "two", "three"};
+    std::string text = std::string("cdregion { frame ") + one_of(bytes, FRAMES);
+    std::string breaks;
+    for (unsigned n = bytes.pick(3); n > 0; --n)
+        breaks += (breaks.empty() ? "" : " , ") + ("{ loc " + location(bytes, 2) + " , aa ncbieaa " +
+                                                   std::to_string("UO*MX-"[bytes.pick(6)]) + " }");
+    return text + (breaks.empty() ? "" : " , code-break { " + breaks + " }") + " }";
+}
+
 std::string feature_data(FuzzBytes& bytes)
 {
     switch (bytes.pick(11)) {
     case 0: return "gene { locus " + quoted(one_of(bytes, WORDS)) + " , locus-tag \"b1\" }";
     case 1: return "gene { }";
-    case 2: return "cdregion { frame one }";
+    case 2: return coding_region(bytes);
     case 3: return "rna { type rRNA , ext name " + quoted(one_of(bytes, WORDS)) + " }";
     case 4: return "rna { type tRNA , ext tRNA { aa ncbieaa 70 } }";
     case 5: return "rna { type ncRNA , ext gen { class \"antisense_RNA\" } }";
