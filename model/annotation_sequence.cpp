@@ -1,6 +1,7 @@
 #include "model/annotation_sequence.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "model/packed_group.h"
@@ -83,6 +84,10 @@ DNA3Seq annotation_bases(const GeneAnnotation& annotation, const DNA3Seq& seq)
     uint64_t total = 0;
     for (const WalkPiece& p : pieces)
         total += steps(p.first, p.last, length) + 1;
+    // Pieces that overlap each give their bases again: many long ones
+    // could hold more than a sequence can.
+    if (total > uint64_t(INT32_MAX))
+        throw "annotation_sequence:annotation_bases: The annotation's pieces hold too many bases";
 
     DNA3Seq bases(uint32_t(total), BASE_PAD);
     DNA3Seq::iterator out = bases.begin();

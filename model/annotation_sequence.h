@@ -21,7 +21,7 @@ DNA3Seq annotation_sequence(const GeneAnnotation& annotation, const DNA3Seq& seq
 // The annotation's own bases, read from its 5' end: each piece of its walk
 // in turn, read on the piece's strand (a piece whose last base lies before
 // its first runs through the origin). Positions are read modulo the
-// sequence's length.
+// sequence's length. Throws when the pieces hold more than 2^31 - 1 bases.
 DNA3Seq annotation_bases(const GeneAnnotation& annotation, const DNA3Seq& seq);
 
 // How far into the annotation's bases (annotation_bases) the base lies,

@@ -197,3 +197,12 @@ TEST(AnnotationBases, OffsetOfABaseInTheWalk)
     EXPECT_EQ(walk_offset(a, 9, 1, 28), std::nullopt);   // not on that strand
     EXPECT_EQ(walk_offset(a, 5, 0, 28), std::nullopt);   // between the pieces
 }
+
+TEST(AnnotationBases, PiecesHoldingMoreThanASequenceCanAreRefused)
+{
+    const DNA3Seq seq(std::string(1000000, 'A'));
+    GeneAnnotation a = annotation({{0, 999999}}, 0);
+    a.gene_stop = 999999;
+    a.walk.assign(2200, WalkPiece{0, 999999, 0});
+    EXPECT_THROW(annotation_bases(a, seq), const char*);
+}
