@@ -68,7 +68,7 @@ std::vector<Piece> range_pieces(const GeneAnnotation& a, uint32_t length, int ci
 // where the walk begins and ends. The pieces of a join are written as they
 // stand: the reader takes a piece that runs through the origin back as it
 // was, and would read a piece split in two as other pieces.
-std::vector<Piece> walked_pieces(const GeneAnnotation& a, uint32_t length, int circular, bool range_alone)
+std::vector<Piece> written_walk(const GeneAnnotation& a, uint32_t length, int circular, bool range_alone)
 {
     std::vector<Piece> pieces;
     if (range_alone || (a.segments.empty() && a.walk.empty())) {
@@ -196,7 +196,7 @@ void write_gene_feature(const GeneAnnotation& a, std::ostream& out, const Genome
 {
     out << "     gene            ";
     const bool range_alone = !(a.read_from & FROM_GENE_FEATURE_IN_PIECES);
-    write_location(out, location_text(walked_pieces(a, rec.seq.len, rec.circular, range_alone)));
+    write_location(out, location_text(written_walk(a, rec.seq.len, rec.circular, range_alone)));
     out << '\n';
     names(out, a);
 }
@@ -345,7 +345,7 @@ void write_gbk_qualifier(std::ostream& out, const std::string& key, const std::s
 
 void write_gbk_location(const GeneAnnotation& a, std::ostream& out, uint32_t length, int circular)
 {
-    write_location(out, location_text(walked_pieces(a, length, circular, false)));
+    write_location(out, location_text(written_walk(a, length, circular, false)));
 }
 
 void write_gbk(const GeneAnnotation& a, std::ostream& out, const GenomeRecord& rec)

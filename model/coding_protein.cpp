@@ -27,16 +27,23 @@ void apply_exceptions(std::string& protein, const GeneAnnotation& a, uint32_t fr
     }
 }
 
+// The codes of up to three bases from the place.
+std::array<BaseCode, 3> codes_from(const DNA3Seq& bases, uint32_t from, uint32_t count)
+{
+    std::array<BaseCode, 3> codes = {};
+    DNA3Seq::iterator base = bases.begin() + from;
+    for (uint32_t k = 0; k < count; ++k, ++base)
+        codes[k] = BaseCode(base.base());
+    return codes;
+}
+
 // The amino acid of a codon the walk holds only in part, at the 3' end of
 // a CDS whose file says it goes on: the one its bases decide whatever the
 // rest (GT_ reads V), else nothing.
 std::optional<char> amino_acid_of_part(const DNA3Seq& bases, uint32_t from, int genetic_code)
 {
     const uint32_t held = bases.len - from;
-    std::array<BaseCode, 3> codon;
-    DNA3Seq::iterator base = bases.begin() + from;
-    for (uint32_t k = 0; k < held; ++k, ++base)
-        codon[k] = BaseCode(base.base());
+    std::array<BaseCode, 3> codon = codes_from(bases, from, held);
     std::optional<char> decided;
     const uint32_t completions = 1u << (2 * (3 - held));
     for (uint32_t rest = 0; rest < completions; ++rest) {
@@ -48,17 +55,6 @@ std::optional<char> amino_acid_of_part(const DNA3Seq& bases, uint32_t from, int 
         decided = amino_acid;
     }
     return decided;
-}
-
-std::array<BaseCode, 3> first_codon(const DNA3Seq& bases, uint32_t frame)
-{
-    std::array<BaseCode, 3> codon;
-    DNA3Seq::iterator base = bases.begin() + frame;
-    for (BaseCode& code : codon) {
-        code = BaseCode(base.base());
-        ++base;
-    }
-    return codon;
 }
 
 } // namespace
@@ -77,7 +73,7 @@ std::optional<std::string> coding_protein(const GeneAnnotation& a, const DNA3Seq
     std::optional<std::string> protein = translate_protein(bases, frame, 0, a.genetic_code);
     if (!protein)
         return std::nullopt;
-    if (!(a.partial_ends & PARTIAL_5PRIME) && is_start_codon(first_codon(bases, frame).data(), a.genetic_code))
+    if (!(a.partial_ends & PARTIAL_5PRIME) && is_start_codon(codes_from(bases, frame, 3).data(), a.genetic_code))
         (*protein)[0] = 'M';
     const uint32_t whole = frame + 3 * uint32_t(protein->size());
     if ((a.partial_ends & PARTIAL_3PRIME) && whole < bases.len) {

@@ -64,7 +64,7 @@ bool read_feature_line(BiopythonRecord& record, const std::string& word, const s
     else if (word == "GENE")
         record.details.back().gene = rest_after(line, 1);
     else if (word == "PRODUCT")
-        record.products.emplace_back(split_words(line).at(1), rest_after(line, 2));
+        record.details.back().products.push_back(rest_after(line, 1));
     else
         return false;
     return true;
@@ -106,6 +106,16 @@ std::optional<std::vector<BiopythonFile>> read_with_biopython(const std::vector<
             files.back().warnings.push_back(line);
     }
     return files;
+}
+
+std::vector<std::string> products_of(const BiopythonRecord& record, const std::string& key)
+{
+    std::vector<std::string> found;
+    for (size_t f = 0; f < record.features.size(); ++f)
+        if (record.features[f].first == key)
+            found.insert(found.end(), record.details[f].products.begin(), record.details[f].products.end());
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::vector<std::vector<FeatureText>> written_features(const std::string& text)

@@ -18,6 +18,7 @@ struct FeatureDetail {
     bool far = false;          // it has pieces on other records, which its location leaves out
     std::string translation;   // a CDS's /translation
     std::string gene;          // a CDS's or gene feature's /gene
+    std::vector<std::string> products;   // its /product values
 };
 
 struct BiopythonRecord {
@@ -26,7 +27,6 @@ struct BiopythonRecord {
     std::string sequence;   // upper case; empty without one
     std::vector<FeatureText> features;
     std::vector<FeatureDetail> details;   // one for each feature
-    std::vector<FeatureText> products;  // each /product with its feature's key
 };
 
 struct BiopythonFile {
@@ -39,6 +39,9 @@ struct BiopythonFile {
 // begins "ID"), in the order given; nothing when no python3 with Biopython
 // is installed.
 std::optional<std::vector<BiopythonFile>> read_with_biopython(const std::vector<std::string>& paths);
+
+// The /product values of the record's features of that key, sorted.
+std::vector<std::string> products_of(const BiopythonRecord& record, const std::string& key);
 
 // The features as a GenBank text holds them, record by record: each key
 // with its location, the lines of a wrapped location joined.

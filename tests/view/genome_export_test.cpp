@@ -201,21 +201,15 @@ TEST(GenomeExport, AFailedWriteLeavesTheFolderAsItWas)
 
 namespace {
 
-// The texts of one key's features, sorted.
-std::vector<std::string> texts_of(const std::vector<FeatureText>& features, const std::string& key)
+// The locations of the features of one key that Biopython read, sorted.
+std::vector<std::string> locations_of(const BiopythonRecord& rec, const std::string& key)
 {
     std::vector<std::string> found;
-    for (const FeatureText& feature : features)
+    for (const FeatureText& feature : rec.features)
         if (feature.first == key)
             found.push_back(feature.second);
     std::sort(found.begin(), found.end());
     return found;
-}
-
-// The locations of the features of one key that Biopython read, sorted.
-std::vector<std::string> locations_of(const BiopythonRecord& rec, const std::string& key)
-{
-    return texts_of(rec.features, key);
 }
 
 } // namespace
@@ -334,6 +328,6 @@ TEST(GenomeExport, GenbankOfAnAsn1SetHasEveryGenomeWithItsFeatures)
         EXPECT_EQ(record.sequence.size(), number < 43 ? 3182u : 3215u) << accession;
         EXPECT_EQ(locations_of(record, "gene").size(), 4u) << accession;
         EXPECT_EQ(locations_of(record, "CDS").size(), precore ? 7u : 6u) << accession;
-        EXPECT_EQ(texts_of(record.products, "CDS"), precore ? seven : six) << accession;
+        EXPECT_EQ(products_of(record, "CDS"), precore ? seven : six) << accession;
     }
 }
