@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "io/asn_reader.h"
+#include "io/load_dispatch.h"
 #include "model/ncbi_toolkit.h"
 #include "seq_entry_text.h"
 
@@ -48,6 +49,7 @@ const int MOST_RECORDS = 100;
 // one it did not pass ends the file.
 void read_records(const std::string& path)
 {
+    const FileLoad load;
     FilePosition position = 0;
     for (int records = 0; records < MOST_RECORDS; ++records) {
         GenomeRecord record;

@@ -40,9 +40,8 @@ private:
     std::size_t added = 0;
     std::map<Range, Entry> first_by_range;
     std::map<Range, Entry> first_without_ids_by_range;
-    // Annotations with identifiers, under a coarse key of each identifier:
-    // ids the toolkit holds equal always share a key, and each candidate is
-    // checked with the toolkit's own comparison.
+    // Annotations with identifiers, under the keys of each identifier
+    // (seq_id_keys), each candidate checked with the toolkit's comparison.
     std::unordered_map<std::string, Bucket> by_id_key;
 };
 

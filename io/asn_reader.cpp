@@ -1,20 +1,17 @@
 #include "io/asn_reader.h"
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <vector>
 
 #include <ncbi.h>
-#include <asn.h>
-#include <objall.h>
 #include <objsset.h>
 
-#include "child_trial.h"
+#include "io/entry_feature_index.h"
 #include "io/entry_records.h"
-#include "io/ncbi_owners.h"
-#include "model/ascii_text.h"
+#include "io/file_stamp.h"
 #include "model/ncbi_toolkit.h"
+#include "io/seq_entry_file.h"
 #include "io/seq_entry_import.h"
 #include "model/status_text.h"
 
@@ -23,28 +20,6 @@ namespace {
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
-
-// Whether only white space follows the offset. The toolkit reads past its
-// buffer when it looks for a value at the end of a text file.
-bool only_blanks_from(const std::string& path, std::streamoff offset)
-{
-    std::ifstream in(path, std::ios::binary);
-    in.seekg(offset);
-    char c;
-    while (in.get(c)) {
-        if (!is_space(c))
-            return false;
-    }
-    return true;
-}
-
-// A text stream whose next value is not a Seq-entry (another type, or the
-// end of the file) holds no further record.
-bool next_is_seq_entry(AsnIoPtr aip)
-{
-    const AsnTypePtr next = AsnReadId(aip, AsnAllModPtr(), nullptr);
-    return next && next == AsnTypeFind(nullptr, const_cast<char*>("Seq-entry"));
-}
 
 } // namespace
 
@@ -66,37 +41,71 @@ std::string GetAsnFileType(const std::string& path)
 
 namespace {
 
-// Longer than parsing any real genome takes.
-const unsigned TRIAL_SECONDS = 120;
-
-// The Seq-entry that starts at the offset, or null when none follows; moves
-// the offset past it.
-SeqEntryOwner read_seq_entry(const std::string& path, const std::string& mode, std::streamoff& offset)
-{
-    AsnIoOwner aip(AsnIoOpen(const_cast<char*>(path.c_str()), const_cast<char*>(mode.c_str())));
-    if (!aip)
-        throw "loadASN: Unable to open input file";
-    AsnIoSeek(aip.get(), Int4(offset));
-    if (mode == "r" && (only_blanks_from(path, offset) || !next_is_seq_entry(aip.get()))) {
-        if (offset != 0)
-            return SeqEntryOwner();
-        throw "This ASN.1 file does not contain a Seq-entry";
+// The Seq-entry at an offset of a file, with its records and their
+// features: parsed once for all of them.
+struct ParsedEntry {
+    ParsedEntry(const std::string& path, const FileStamp& stamp, std::streamoff start, std::streamoff end,
+                SeqEntryOwner parsed)
+        : path(path), stamp(stamp), start(start), end(end), entry(std::move(parsed)),
+          records(entry_records(entry.get())), features(entry.get())
+    {
     }
-    AsnIoSeek(aip.get(), Int4(offset));
-    SeqEntryOwner entry(SeqEntryAsnRead(aip.get(), nullptr));
-    if (entry)
-        offset = AsnIoTell(aip.get());
-    return entry;
+
+    bool is_at(const std::string& file, std::streamoff offset) const
+    {
+        return file == path && offset == start && FileStamp::of(file) == stamp;
+    }
+
+    const std::string path;
+    const FileStamp stamp;
+    const std::streamoff start;
+    const std::streamoff end;
+    const SeqEntryOwner entry;
+    const std::vector<EntryRecord> records;
+    const EntryFeatureIndex features;
+};
+
+// What a load keeps from one call to the next: the trial of the file's
+// entries, made once for all of them, and the entry whose records it is
+// reading.
+struct HeldFile {
+    std::unique_ptr<TriedEntries> tried;
+    std::unique_ptr<ParsedEntry> entry;
+};
+
+HeldFile& held_file()
+{
+    static HeldFile held;
+    return held;
 }
 
-// The toolkit's ASN.1 parser crashes on some damaged files where it should
-// fail; a trial parse in a child process finds those first.
-bool parses_safely(const std::string& path, const std::string& mode, std::streamoff offset)
+// The entry at the offset, or null when none follows. An entry that would
+// crash the parser counts as none, as a truncated one does.
+std::unique_ptr<ParsedEntry> parse_entry(const std::string& path, const std::string& mode, std::streamoff offset)
 {
-    return survives_in_child([&] { read_seq_entry(path, mode, offset); }, TRIAL_SECONDS);
+    HeldFile& held = held_file();
+    if (!held.tried || !held.tried->knows(path, offset))
+        held.tried = std::make_unique<TriedEntries>(TriedEntries::from(path, mode, offset));
+    if (!held.tried->parses_safely(offset))
+        return nullptr;
+    // Stamped before the parse, so that a file written during it is not
+    // taken for the one parsed.
+    const FileStamp stamp = FileStamp::of(path);
+    const std::streamoff start = offset;
+    SeqEntryOwner entry = read_seq_entry(path, mode, offset);
+    if (!entry)
+        return nullptr;
+    return std::make_unique<ParsedEntry>(path, stamp, start, offset, std::move(entry));
 }
 
 } // namespace
+
+void forget_parsed_file()
+{
+    HeldFile& held = held_file();
+    held.entry.reset();
+    held.tried.reset();
+}
 
 int loadASN(GenomeRecord& record, const std::string& path, FilePosition& position)
 {
@@ -106,27 +115,29 @@ int loadASN(GenomeRecord& record, const std::string& path, FilePosition& positio
     const std::string mode = GetAsnFileType(path);
     status_text << "Reading (in ASN.1) " << path << status_flush;
 
-    // A file that would crash the parser counts as one that holds no
-    // further record, as a truncated one does. The Seq-entry of a set of
-    // records is tried and read again for each of its records: nothing is
-    // kept between calls, at the cost of one parse of the set a record.
-    std::streamoff offset = position;
-    if (!parses_safely(path, mode, offset))
-        return 0;
-    const SeqEntryOwner entry = read_seq_entry(path, mode, offset);
-    if (!entry)
-        return 0;
-    const std::vector<EntryRecord> records = entry_records(entry.get());
+    std::unique_ptr<ParsedEntry>& held = held_file().entry;
+    if (!held || !held->is_at(path, position)) {
+        held.reset();
+        held = parse_entry(path, mode, position);
+        if (!held)
+            return 0;
+    }
     // Only a file that changed between calls has fewer records here than
     // were read.
     const unsigned read = position.records_read;
-    if (read >= records.size())
+    if (read >= held->records.size()) {
+        held.reset();
         return 0;
+    }
     // The position passes the record before it is imported, so that the
-    // records after one the import refuses can still be read.
-    position = read + 1 < records.size() ? FilePosition(std::streamoff(position), read + 1) : FilePosition(offset);
+    // records after one the import refuses can still be read; the entry
+    // goes with the import of its last record, however that ends.
+    const bool last = read + 1 == held->records.size();
+    position = last ? FilePosition(held->end) : FilePosition(held->start, read + 1);
+    const std::unique_ptr<ParsedEntry> passed = last ? std::move(held) : nullptr;
+    const ParsedEntry& parsed = last ? *passed : *held;
 
-    loadASN(record, records[read]);
+    loadASN(record, parsed.records[read], parsed.features);
     status_text << "Finished loading " << path << status_flush;
     return 1;
 }

@@ -9,9 +9,8 @@
 
 namespace {
 
-struct CollectWalk {
-    FeatureLists& lists;
-    SeqIdPtr target;
+struct FeatureWalk {
+    const std::function<void(valnode*, seqfeat*)>& visit;
     CallbackGuard guard;
 };
 
@@ -24,31 +23,16 @@ SeqAnnotPtr annotations_of(SeqEntryPtr sep)
     return static_cast<BioseqSetPtr>(sep->data.ptrvalue)->annot;
 }
 
-bool carries_target(SeqEntryPtr sep, SeqIdPtr target)
+void LIBCALLBACK visit_features(SeqEntryPtr sep, Pointer data, Int4, Int2)
 {
-    return IS_Bioseq(sep) && sep->data.ptrvalue &&
-           SeqIdIn(target, static_cast<BioseqPtr>(sep->data.ptrvalue)->id);
-}
-
-bool located_on(SeqFeatPtr sfp, SeqIdPtr target)
-{
-    const SeqIdPtr id = sfp->location ? SeqLocId(sfp->location) : nullptr;
-    return id && SeqIdIn(id, target);
-}
-
-void LIBCALLBACK collect_features(SeqEntryPtr sep, Pointer data, Int4, Int2)
-{
-    CollectWalk& walk = *static_cast<CollectWalk*>(data);
+    FeatureWalk& walk = *static_cast<FeatureWalk*>(data);
     walk.guard.run([&] {
-        const bool take_all = !walk.target || carries_target(sep, walk.target);
         for (SeqAnnotPtr sap = annotations_of(sep); sap; sap = sap->next) {
             const Uint1 FEATURE_TABLE = 1;
             if (sap->type != FEATURE_TABLE)
                 continue;
-            for (SeqFeatPtr sfp = static_cast<SeqFeatPtr>(sap->data); sfp; sfp = sfp->next) {
-                if (take_all || sfp->data.choice == SEQFEAT_PROT || located_on(sfp, walk.target))
-                    walk.lists.add(sfp);
-            }
+            for (SeqFeatPtr sfp = static_cast<SeqFeatPtr>(sap->data); sfp; sfp = sfp->next)
+                walk.visit(sep, sfp);
         }
     });
 }
@@ -69,9 +53,20 @@ void FeatureLists::add(seqfeat* feature)
         lists[feature->data.choice].push_back(feature);
 }
 
-void FeatureLists::collect(valnode* entry, valnode* target)
+void FeatureLists::collect(valnode* entry)
 {
-    CollectWalk walk = {*this, target, CallbackGuard()};
-    SeqEntryList(entry, &walk, collect_features, 0, 0);
+    each_feature(entry, [this](valnode*, seqfeat* feature) { add(feature); });
+}
+
+void FeatureLists::append(const FeatureLists& other)
+{
+    for (size_t choice = 0; choice < lists.size(); ++choice)
+        lists[choice].insert(lists[choice].end(), other.lists[choice].begin(), other.lists[choice].end());
+}
+
+void each_feature(valnode* entry, const std::function<void(valnode* holder, seqfeat* feature)>& visit)
+{
+    FeatureWalk walk = {visit, CallbackGuard()};
+    SeqEntryList(entry, &walk, visit_features, 0, 0);
     walk.guard.rethrow();
 }

@@ -4,6 +4,7 @@
 // The features of an NCBI Seq-entry that an import turns into annotations,
 // sorted by their data choice (gene, coding region, protein, RNA, ...).
 
+#include <functional>
 #include <vector>
 
 struct valnode;
@@ -13,21 +14,25 @@ class FeatureLists {
 public:
     FeatureLists();
 
-    // The features of one data choice, in the order they were collected;
+    // The features of one data choice, in the order they were added;
     // empty for a choice the toolkit does not define.
     const std::vector<seqfeat*>& operator[](unsigned choice) const;
 
-    // Without a target every feature of the entry is taken. With a target
-    // (a Seq-id, or the list of a Bioseq's Seq-ids, the first of which
-    // finds the Bioseq), the features of the Bioseq that carries it and
-    // those located on it elsewhere in the entry, and every protein
-    // feature, so that the coding regions find their proteins' names.
-    void collect(valnode* entry, valnode* target);
+    // Every feature of the entry, in the entry's order.
+    void collect(valnode* entry);
+
+    // The features of the other lists, after those already here.
+    void append(const FeatureLists& other);
 
     void add(seqfeat* feature);
 
 private:
     std::vector<std::vector<seqfeat*>> lists;
 };
+
+// Calls visit with each feature of the entry's feature tables, in the
+// entry's order, and the Seq-entry (a Bioseq or a set) whose annotations
+// hold it. What visit throws is thrown once the walk has stopped.
+void each_feature(valnode* entry, const std::function<void(valnode* holder, seqfeat* feature)>& visit);
 
 #endif

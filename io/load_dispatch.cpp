@@ -19,6 +19,11 @@ int load_genome_file(GenomeRecord& record, const std::string& path, const int& t
     }
 }
 
+FileLoad::~FileLoad()
+{
+    forget_parsed_file();
+}
+
 int download_record(GenomeRecord& record, const int& gi)
 {
     return loadNetASN(record, gi);

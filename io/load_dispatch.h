@@ -21,6 +21,18 @@
 // messages.
 int load_genome_file(GenomeRecord& record, const std::string& path, const int& type, FilePosition& position);
 
+// One load of a file, record by record, from its first call to its last.
+// A reader may keep what it parsed between calls (an NCBI ASN.1 set is
+// parsed once for all its records); that is let go when the load ends,
+// whether or not it read every record.
+class FileLoad {
+public:
+    FileLoad() = default;
+    ~FileLoad();
+    FileLoad(const FileLoad&) = delete;
+    FileLoad& operator=(const FileLoad&) = delete;
+};
+
 // The NCBI record of the GI; the second form also saves it as ASN.1 text
 // to the path. Return 1; failures are thrown.
 int download_record(GenomeRecord& record, const int& gi);

@@ -3,12 +3,18 @@
 #include <ncbi.h>
 #include <asn.h>
 #include <objent2.h>
+#include <objmgr.h>
 #include <objsset.h>
+#include <seqmgr.h>
 #include <seqport.h>
 
 void SeqEntryFreer::operator()(valnode* entry) const
 {
+    // Taken out of the toolkit's indexes all at once, before and after:
+    // Bioseq by Bioseq, freeing a set of thousands grows with their square.
+    SeqMgrDeleteIndexesInRecord(entry);
     SeqEntryFree(entry);
+    ObjMgrDeleteAllInRecord();
 }
 
 void SeqPortFreer::operator()(seqport* port) const

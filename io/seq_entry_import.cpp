@@ -5,9 +5,9 @@
 #include <objsset.h>
 #include <sequtil.h>
 
+#include "io/entry_feature_index.h"
 #include "io/far_components.h"
 #include "feature_annotations.h"
-#include "io/feature_collection.h"
 #include "flat_entry.h"
 #include "io/residue_stream.h"
 #include "model/status_text.h"
@@ -16,11 +16,17 @@
 namespace {
 
 // The toolkit keeps objects it loaded on the way (far records among them)
-// in a cache, released when the import ends, however it ends.
+// in a cache, released when the import ends, however it ends. Releasing
+// walks every object the toolkit holds (a whole set of records among them),
+// so it is done only when there is something to release.
 class CacheRelease {
 public:
     CacheRelease() = default;
-    ~CacheRelease() { ObjMgrFreeCache(0); }
+    ~CacheRelease()
+    {
+        if (ObjMgrGet()->tempcnt > 0)
+            ObjMgrFreeCache(0);
+    }
     CacheRelease(const CacheRelease&) = delete;
     CacheRelease& operator=(const CacheRelease&) = delete;
 };
@@ -95,7 +101,7 @@ valnode* nearest_source(const EntryRecord& held)
     return source;
 }
 
-int import_record(GenomeRecord& record, const EntryRecord& held, valnode* target)
+int import_record(GenomeRecord& record, const EntryRecord& held, const EntryFeatureIndex& index, valnode* target)
 {
     if (!held.entry)
         throw "loadASN got a NULL SeqEntryPtr";
@@ -118,10 +124,11 @@ int import_record(GenomeRecord& record, const EntryRecord& held, valnode* target
     // A set of several sequences (a pop-set) holds the features of each;
     // only those located on the chosen one are its record's, wherever in
     // the outermost entry they are held.
-    FeatureLists features;
-    features.collect(held.enclosing.empty() ? held.entry : held.enclosing.back(), choice.chosen->id);
+    FeatureLists far_features;
     for (const SeqEntryOwner& component : components.entries())
-        features.collect(component.get(), nullptr);
+        far_features.collect(component.get());
+    FeatureLists features = index.features_of(choice.chosen->id, far_features);
+    features.append(far_features);
     add_feature_annotations(record, features);
     // Coding regions that name no genetic code of their own take the
     // organism's.
@@ -140,10 +147,11 @@ int import_record(GenomeRecord& record, const EntryRecord& held, valnode* target
 
 int loadASN(GenomeRecord& record, valnode* entry, valnode* target)
 {
-    return import_record(record, EntryRecord{entry, {}}, target);
+    const EntryFeatureIndex index(entry);
+    return import_record(record, EntryRecord{entry, {}}, index, target);
 }
 
-int loadASN(GenomeRecord& record, const EntryRecord& held)
+int loadASN(GenomeRecord& record, const EntryRecord& held, const EntryFeatureIndex& features)
 {
-    return import_record(record, held, nullptr);
+    return import_record(record, held, features, nullptr);
 }

@@ -9,17 +9,19 @@
 #include "model/annotation.h"
 
 struct valnode;
+class EntryFeatureIndex;
 
-// Without a target the first Bioseq of the entry is taken and every feature
-// of the entry; with a target (the GI of a download) the Bioseq that
-// carries it and the features on it. The entry stays the caller's.
-// Returns 1.
+// Without a target the first Bioseq of the entry is taken, with a target
+// (the GI of a download) the Bioseq that carries it; with either, the
+// features it holds and those located on it anywhere in the entry. The
+// entry stays the caller's. Returns 1.
 int loadASN(GenomeRecord& record, valnode* entry, valnode* target);
 
 // One of the records of an entry (entry_records), as if its own entry were
 // read alone; the sets that enclose it add the features they hold on its
 // Bioseq, and their BioSource, the nearest first, when it has none of its
-// own. Returns 1.
-int loadASN(GenomeRecord& record, const EntryRecord& held);
+// own. The features are those of the whole entry, filed once for all its
+// records. Returns 1.
+int loadASN(GenomeRecord& record, const EntryRecord& held, const EntryFeatureIndex& features);
 
 #endif

@@ -20,6 +20,7 @@
 #include "app/main/main_window_data.h"
 #include "app/main/startup.h"
 #include "bench/support/gunzipped_file.h"
+#include "bench/support/record_set_files.h"
 #include "platform/open_documents.h"
 #include "platform/window_list.h"
 #include "tests/support/gui_harness.h"
@@ -102,6 +103,14 @@ void BM_OpenGenomeToFirstFrame(benchmark::State& state)
     state.SetLabel("target: < 1.5 s");
 }
 
+// Arguments: the number of records of a set, its form (0 an NCBI ASN.1
+// text Seq-entry, 1 GenBank); the set is made as for io_bench.
+void BM_OpenRecordSetToFirstFrame(benchmark::State& state)
+{
+    const RecordSetFiles& files = record_set_files(unsigned(state.range(0)));
+    start_up(state, {state.range(1) == 0 ? files.text_asn : files.genbank});
+}
+
 void BM_MouseMoveWithEveryReadout(benchmark::State& state)
 {
     const std::string path = gunzipped_corpus_file(GENOME);
@@ -134,4 +143,9 @@ void BM_MouseMoveWithEveryReadout(benchmark::State& state)
 
 BENCHMARK(BM_StartUpToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OpenGenomeToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_OpenRecordSetToFirstFrame)
+    ->ArgNames({"records", "form"})
+    ->ArgsProduct({{520}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 BENCHMARK(BM_MouseMoveWithEveryReadout)->Unit(benchmark::kMillisecond);

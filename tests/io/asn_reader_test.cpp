@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "io/asn_reader.h"
+#include "io/load_dispatch.h"
 #include "model/annotation_sequence.h"
 #include "model/coding_protein.h"
 #include "tests/support/entry_coding_regions.h"
@@ -16,6 +20,12 @@
 #include "model/status_text.h"
 #include "tests/support/temp_file.h"
 #include "tests/support/thrown.h"
+#include "model/seq_id.h"
+
+#include <ncbi.h>
+#include <seqmgr.h>
+// The toolkit's Message macro would rename gtest's.
+#undef Message
 
 namespace {
 
@@ -113,47 +123,142 @@ namespace {
 // message), the position it leaves (offset, then the records of the entry
 // there already read) and the identifiers of the record it read, or the
 // message.
+std::string call_at(const std::string& path, FilePosition& position, GenomeRecord& record)
+{
+    int result = -1;
+    const std::string message = thrown_message([&] { result = loadASN(record, path, position); });
+    return (message.empty() ? std::to_string(result) : "threw") + " " + std::to_string(std::streamoff(position)) +
+           "+" + std::to_string(position.records_read) + " " + (message.empty() ? ids_text(record.ids) : message);
+}
+
+std::string call_at(const std::string& path, FilePosition& position)
+{
+    GenomeRecord record;
+    return call_at(path, position, record);
+}
+
 std::vector<std::string> calls_over(const std::string& path)
 {
     std::vector<std::string> calls;
     FilePosition position = 0;
-    for (int result = 1; result != 0 && calls.size() < 10;) {
-        GenomeRecord record;
-        result = -1;
-        const std::string message = thrown_message([&] { result = loadASN(record, path, position); });
-        calls.push_back((message.empty() ? std::to_string(result) : "threw") + " " +
-                        std::to_string(std::streamoff(position)) + "+" + std::to_string(position.records_read) +
-                        " " + (message.empty() ? ids_text(record.ids) : message));
+    while (calls.size() < 10) {
+        calls.push_back(call_at(path, position));
+        if (calls.back().compare(0, 2, "0 ") == 0)
+            break;
     }
     return calls;
 }
 
+// The Bioseq of the identifier that the toolkit holds, if any.
+BioseqPtr held_bioseq(const std::string& id)
+{
+    const SeqIdChain chain = SeqIdChain::parse(id);
+    return BioseqFindCore(chain.get());
+}
+
 } // namespace
 
-// A set of records is one Seq-entry: the position stays at it, counting the
-// records read, until its last one has been, and then passes it.
+// A set of records is one Seq-entry, also a set held in another set: the
+// position stays at it, counting the records read, until its last one has
+// been, and then passes it to the entry after it.
 TEST(AsnReader, SetOfRecordsIsReadOneRecordPerCall)
 {
+    const std::string header = "Seq-entry ::= ";
+    const TempFile nested(header + "set { class genbank , seq-set { " +
+                          read_file(io_fixture("record_set.asn")).substr(header.size()) + " , " +
+                          read_file(io_fixture("single_gene.asn")).substr(header.size()) + " } }\n");
     const TempDir dir;
+    const std::string single = read_file(io_fixture("single_gene.asn"));
+    const std::string binary_single = binary_of(io_fixture("single_gene.asn"), dir, "single.asnb");
     const struct {
         const char* form;
         std::string set, single;
+        std::vector<std::string> records;
     } forms[] = {
-        {"text", read_file(io_fixture("record_set.asn")), read_file(io_fixture("single_gene.asn"))},
-        {"binary", binary_of(io_fixture("record_set.asn"), dir, "set.asnb"),
-         binary_of(io_fixture("single_gene.asn"), dir, "single.asnb")},
+        {"text", read_file(io_fixture("record_set.asn")), single, {"lcl|first", "gb|SET0002.1|"}},
+        {"binary", binary_of(io_fixture("record_set.asn"), dir, "set.asnb"), binary_single,
+         {"lcl|first", "gb|SET0002.1|"}},
+        {"text in a set", read_file(nested.path()), single, {"lcl|first", "gb|SET0002.1|", "lcl|single"}},
+        {"binary in a set", binary_of(nested.path(), dir, "nested.asnb"), binary_single,
+         {"lcl|first", "gb|SET0002.1|", "lcl|single"}},
     };
     for (const auto& f : forms) {
         const TempFile file(f.set + f.single);
-        const std::string set_end = std::to_string(f.set.size());
         const std::string file_end = std::to_string(f.set.size() + f.single.size());
-        const std::vector<std::string> expected = {
-            "1 0+1 lcl|first",
-            "1 " + set_end + "+0 gb|SET0002.1|",
-            "1 " + file_end + "+0 lcl|single",
-            "0 " + file_end + "+0 ",
-        };
+        std::vector<std::string> expected;
+        for (size_t read = 1; read < f.records.size(); ++read)
+            expected.push_back("1 0+" + std::to_string(read) + " " + f.records[read - 1]);
+        expected.push_back("1 " + std::to_string(f.set.size()) + "+0 " + f.records.back());
+        expected.push_back("1 " + file_end + "+0 lcl|single");
+        expected.push_back("0 " + file_end + "+0 ");
         EXPECT_EQ(calls_over(file.path()), expected) << f.form;
+    }
+}
+
+// The set is parsed once for all its records: what the first call read is
+// what the second imports (here with a topology changed in between).
+TEST(AsnReader, SetIsParsedOnceForAllItsRecords)
+{
+    const std::string path = io_fixture("record_set.asn");
+    FilePosition position = 0;
+    EXPECT_EQ("1 0+1 lcl|first", call_at(path, position));
+    const BioseqPtr second = held_bioseq("gb|SET0002.1|");
+    ASSERT_NE(nullptr, second);
+    const Uint1 LINEAR = 1;
+    second->topology = LINEAR;
+    GenomeRecord record;
+    call_at(path, position, record);
+    EXPECT_EQ(0, record.circular);
+}
+
+// The parsed set is let go once its last record is read, or when the load
+// ends before that.
+TEST(AsnReader, SetIsLetGoWhenItsRecordsAreReadOrTheLoadEnds)
+{
+    const std::string path = io_fixture("record_set.asn");
+    FilePosition position = 0;
+    call_at(path, position);
+    EXPECT_NE(nullptr, held_bioseq("gb|SET0002.1|"));
+    call_at(path, position);
+    EXPECT_EQ(nullptr, held_bioseq("gb|SET0002.1|"));
+
+    {
+        const FileLoad load;
+        FilePosition again = 0;
+        call_at(path, again);
+        EXPECT_NE(nullptr, held_bioseq("gb|SET0002.1|"));
+    }
+    EXPECT_EQ(nullptr, held_bioseq("gb|SET0002.1|"));
+}
+
+// A file written anew between two calls is read anew at the position:
+// nothing comes of the entry it held before.
+TEST(AsnReader, FileRewrittenBetweenCallsGivesNoRecordOfItsOldEntry)
+{
+    std::string renamed = read_file(io_fixture("record_set.asn"));
+    for (const auto& change : {std::make_pair("\"first\"", "\"firstly\""), std::make_pair("SET0002", "SET0099")})
+        for (size_t at; (at = renamed.find(change.first)) != std::string::npos;)
+            renamed.replace(at, std::strlen(change.first), change.second);
+    const struct {
+        const char* rewritten_as;
+        bool removed;
+        std::string content, second_call;
+    } cases[] = {
+        {"another set", false, renamed, "1 " + std::to_string(renamed.size()) + "+0 gb|SET0099.1|"},
+        {"one record", false, read_file(io_fixture("single_gene.asn")), "0 0+1 "},
+        {"nothing", true, "", "threw 0+1 GetAsnFileType:Unable to open file for testing."},
+    };
+    for (const auto& c : cases) {
+        const TempDir dir;
+        const std::string path = dir.file("set.asn");
+        std::ofstream(path) << read_file(io_fixture("record_set.asn"));
+        FilePosition position = 0;
+        EXPECT_EQ("1 0+1 lcl|first", call_at(path, position)) << c.rewritten_as;
+        if (c.removed)
+            std::remove(path.c_str());
+        else
+            std::ofstream(path) << c.content;
+        EXPECT_EQ(c.second_call, call_at(path, position)) << c.rewritten_as;
     }
 }
 

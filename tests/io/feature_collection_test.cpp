@@ -10,7 +10,6 @@
 
 #include "io/feature_collection.h"
 #include "tests/support/ncbi_fixtures.h"
-#include "model/seq_id.h"
 
 namespace {
 
@@ -22,28 +21,25 @@ std::vector<size_t> counts(const FeatureLists& lists)
             lists[SEQFEAT_RNA].size(), lists[SEQFEAT_IMP].size()};
 }
 
-std::vector<size_t> collected(const std::string& target)
-{
-    const SeqEntryOwner entry = seq_entry_from_file(io_fixture("nuc_prot.asn"));
-    const SeqIdChain id = SeqIdChain::parse(target);
-    FeatureLists lists;
-    lists.collect(entry.get(), target.empty() ? nullptr : id.get());
-    return counts(lists);
-}
-
 } // namespace
 
-TEST(FeatureCollection, WithoutTargetEveryFeatureIsTaken)
+TEST(FeatureCollection, EveryFeatureOfTheEntryIsTaken)
 {
-    EXPECT_EQ((std::vector<size_t>{3, 3, 2, 2, 2}), collected(""));
+    const SeqEntryOwner entry = seq_entry_from_file(io_fixture("nuc_prot.asn"));
+    FeatureLists lists;
+    lists.collect(entry.get());
+    EXPECT_EQ((std::vector<size_t>{3, 3, 2, 2, 2}), counts(lists));
 }
 
-TEST(FeatureCollection, TargetTakesItsOwnFeaturesAndEveryProtein)
+TEST(FeatureCollection, AppendedListsFollowTheirOwn)
 {
-    EXPECT_EQ((std::vector<size_t>{3, 3, 2, 2, 2}), collected("gi|1001"));
-    // the proteins' own Bioseq carries only the protein feature
-    EXPECT_EQ((std::vector<size_t>{0, 0, 2, 0, 0}), collected("gi|2001"));
-    EXPECT_EQ((std::vector<size_t>{0, 0, 2, 0, 0}), collected("gi|9999"));
+    SeqFeatOwner first(SeqFeatNew()), second(SeqFeatNew());
+    first->data.choice = second->data.choice = SEQFEAT_GENE;
+    FeatureLists lists, more;
+    lists.add(first.get());
+    more.add(second.get());
+    lists.append(more);
+    EXPECT_EQ((std::vector<seqfeat*>{first.get(), second.get()}), lists[SEQFEAT_GENE]);
 }
 
 TEST(FeatureCollection, EveryDataChoiceOfTheToolkitHasAList)

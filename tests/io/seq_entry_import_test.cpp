@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "io/entry_feature_index.h"
 #include "io/genbank_writer.h"
 #include "model/annotation.h"
 #include "tests/support/biopython_reading.h"
@@ -28,10 +29,11 @@ GenomeRecord import(const std::string& text, const std::string& target = std::st
 std::vector<GenomeRecord> import_records(const std::string& text)
 {
     const SeqEntryOwner entry = seq_entry_from_text(text);
+    const EntryFeatureIndex features(entry.get());
     std::vector<GenomeRecord> records;
     for (const EntryRecord& held : entry_records(entry.get())) {
         records.emplace_back();
-        EXPECT_EQ(1, loadASN(records.back(), held));
+        EXPECT_EQ(1, loadASN(records.back(), held, features));
     }
     return records;
 }

@@ -8,10 +8,17 @@
 #include "row_builder.h"
 #include "status_titles.h"
 #include "tests/support/corpus.h"
+#include "tests/support/ncbi_fixtures.h"
 #include "tests/support/temp_file.h"
 #include "tests/support/thrown.h"
 #include "tests/support/unreadable_files.h"
 #include "view/genome/genome_page.h"
+#include "model/seq_id.h"
+
+#include <ncbi.h>
+#include <seqmgr.h>
+// The toolkit's Message macro would rename gtest's.
+#undef Message
 
 namespace {
 
@@ -314,6 +321,18 @@ TEST(PageImport, DestinationsAreTheSelectedRowsOrTheOneInSight)
         EXPECT_EQ(user_annotations(*row, "ptA"), 1u);
         EXPECT_EQ(user_annotations(*row, "ptB"), 0u) << "it starts past the end of the sequence";
     }
+}
+
+// The import reads the first record of a file: a set of records parsed for
+// it is let go with the import, not kept for records it does not read.
+TEST(PageImport, SetOfRecordsIsLetGoAfterItsFirstRecord)
+{
+    GenomePage page;
+    RowBuilder(200).add_to(page);
+    EXPECT_EQ(page.import_annotation(io_fixture("record_set.asn"), FILE_ASN1), 1);
+    EXPECT_EQ(user_annotations(page.m_genomes.front(), "firA"), 1u);
+    const SeqIdChain second = SeqIdChain::parse("gb|SET0002.1|");
+    EXPECT_EQ(nullptr, BioseqFindCore(second.get()));
 }
 
 TEST(PageImport, Refusals)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "io/file_type.h"
+#include "io/load_dispatch.h"
 #include "model/status_text.h"
 
 namespace {
@@ -83,6 +84,7 @@ int GenomePage::load_file(const std::string& path, const int& type)
 int GenomePage::load_rows(const std::string& path, int type, std::vector<std::string>& refused)
 {
     const bool first_load = m_genomes.empty();
+    const FileLoad load;
     GenomeList rows;
     FilePosition position = 0;
     uint32_t longest_half = 0;
@@ -188,6 +190,7 @@ int GenomePage::import_annotation(const std::string& path, const int& type)
     const std::time_t start = std::time(nullptr);
     try {
         Genome source(m_scale_mode);
+        const FileLoad load;
         FilePosition position = 0;
         source.load_file(path, file_type, position);
         // With one row in sight that row is meant, whatever the selection;
