@@ -3,6 +3,7 @@
 #include <string>
 
 #include "io/asn_reader.h"
+#include "io/load_dispatch.h"
 #include "bench/support/gunzipped_file.h"
 
 namespace {
@@ -19,6 +20,7 @@ void BM_LoadEcoliBinaryAsn(benchmark::State& state)
     }
     size_t annotations = 0;
     for (auto _ : state) {
+        const FileLoad load;
         GenomeRecord record;
         FilePosition position = 0;
         loadASN(record, path, position);
