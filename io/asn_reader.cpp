@@ -9,7 +9,6 @@
 
 #include "io/entry_feature_index.h"
 #include "io/entry_records.h"
-#include "io/file_stamp.h"
 #include "model/ncbi_toolkit.h"
 #include "io/seq_entry_file.h"
 #include "io/seq_entry_import.h"
@@ -44,20 +43,12 @@ namespace {
 // The Seq-entry at an offset of a file, with its records and their
 // features: parsed once for all of them.
 struct ParsedEntry {
-    ParsedEntry(const std::string& path, const FileStamp& stamp, std::streamoff start, std::streamoff end,
-                SeqEntryOwner parsed)
-        : path(path), stamp(stamp), start(start), end(end), entry(std::move(parsed)),
-          records(entry_records(entry.get())), features(entry.get())
+    ParsedEntry(std::streamoff start, std::streamoff end, SeqEntryOwner parsed)
+        : start(start), end(end), entry(std::move(parsed)), records(entry_records(entry.get())),
+          features(entry.get())
     {
     }
 
-    bool is_at(const std::string& file, std::streamoff offset) const
-    {
-        return file == path && offset == start && FileStamp::of(file) == stamp;
-    }
-
-    const std::string path;
-    const FileStamp stamp;
     const std::streamoff start;
     const std::streamoff end;
     const SeqEntryOwner entry;
@@ -71,6 +62,13 @@ struct ParsedEntry {
 struct HeldFile {
     std::unique_ptr<TriedEntries> tried;
     std::unique_ptr<ParsedEntry> entry;
+
+    // Whether the entry held is the one at the offset of the file as it is
+    // now: the trial, which the entry was parsed after, knows the file.
+    bool holds_entry_at(const std::string& path, std::streamoff offset) const
+    {
+        return entry && entry->start == offset && tried->knows(path, offset);
+    }
 };
 
 HeldFile& held_file()
@@ -88,14 +86,11 @@ std::unique_ptr<ParsedEntry> parse_entry(const std::string& path, const std::str
         held.tried = std::make_unique<TriedEntries>(TriedEntries::from(path, mode, offset));
     if (!held.tried->parses_safely(offset))
         return nullptr;
-    // Stamped before the parse, so that a file written during it is not
-    // taken for the one parsed.
-    const FileStamp stamp = FileStamp::of(path);
     const std::streamoff start = offset;
     SeqEntryOwner entry = read_seq_entry(path, mode, offset);
     if (!entry)
         return nullptr;
-    return std::make_unique<ParsedEntry>(path, stamp, start, offset, std::move(entry));
+    return std::make_unique<ParsedEntry>(start, offset, std::move(entry));
 }
 
 } // namespace
@@ -115,8 +110,9 @@ int loadASN(GenomeRecord& record, const std::string& path, FilePosition& positio
     const std::string mode = GetAsnFileType(path);
     status_text << "Reading (in ASN.1) " << path << status_flush;
 
-    std::unique_ptr<ParsedEntry>& held = held_file().entry;
-    if (!held || !held->is_at(path, position)) {
+    HeldFile& file = held_file();
+    std::unique_ptr<ParsedEntry>& held = file.entry;
+    if (!file.holds_entry_at(path, position)) {
         held.reset();
         held = parse_entry(path, mode, position);
         if (!held)

@@ -53,11 +53,11 @@ void EntryFeatureIndex::file(valnode* holder, seqfeat* feature)
     features.push_back(feature);
     if (IS_Bioseq(holder)) {
         const BioseqPtr bsp = static_cast<BioseqPtr>(holder->data.ptrvalue);
-        if (holders.empty() || holders.back().entry != holder) {
+        if (holders.empty() || holders.back().held_by != bsp) {
             for (SeqIdPtr id = bsp->id; id; id = id->next)
                 for (const std::string& key : seq_id_keys(id))
                     holders_by_key[key].push_back(unsigned(holders.size()));
-            holders.push_back(Holder{holder, bsp->id, rank, rank});
+            holders.push_back(Holder{bsp, rank, rank});
         }
         ++holders.back().end;
     }
@@ -72,7 +72,7 @@ FeatureLists EntryFeatureIndex::features_of(valnode* target, const FeatureLists&
     for (SeqIdPtr id = target; id; id = id->next) {
         for (const std::string& key : seq_id_keys(id)) {
             for (unsigned h : filed_under(holders_by_key, key))
-                if (SeqIdIn(target, holders[h].ids))
+                if (SeqIdIn(target, holders[h].held_by->id))
                     for (unsigned rank = holders[h].first; rank < holders[h].end; ++rank)
                         ranks.push_back(rank);
             for (unsigned rank : filed_under(located_by_key, key))

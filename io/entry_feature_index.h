@@ -11,6 +11,8 @@
 
 #include "io/feature_collection.h"
 
+struct bioseq;
+
 class EntryFeatureIndex {
 public:
     // The entry stays the caller's and must outlive the index.
@@ -27,8 +29,7 @@ public:
 private:
     // A Bioseq and the features its annotations hold, which are in a row.
     struct Holder {
-        const valnode* entry;
-        valnode* ids;
+        bioseq* held_by;
         unsigned first;
         unsigned end;
     };
